@@ -1,0 +1,35 @@
+#include "platform/io/data_folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/io/files.h"
+
+namespace Platform {
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    Files::CreateFolder(folder);
+    if (access(folder.c_str(), W_OK) == 0) {
+        _descriptor = open(Files::Join(folder, "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    if (_descriptor < 0) {
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
+    }
+    // A file system without locks is no reason to refuse to play.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error(fmt::format("another copy of the game is already using the data folder {}", folder));
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    close(_descriptor);
+}
+
+}  // namespace Platform

@@ -1,0 +1,115 @@
+#include "platform/io/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+
+namespace Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Put(const std::string& path, std::string_view bytes, const char* mode) {
+    if (const std::string folder = FolderOf(path); !folder.empty()) CreateFolder(folder);
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (!file) return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::uint64_t Size(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    const bool whole = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    if (!whole) return std::nullopt;
+    return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes) {
+    static std::atomic<unsigned> drafts;
+    const std::string draft = path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+    if (Put(draft, bytes, "wbe") && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    Remove(draft);
+    return false;
+}
+
+bool Append(const std::string& path, std::string_view bytes) {
+    return Put(path, bytes, "abe");
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return IsFolder(path);
+}
+
+bool Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !Exists(path);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Join(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    while (folder.ends_with('/')) folder.remove_suffix(1);
+    while (name.starts_with('/')) name.remove_prefix(1);
+    return std::string(folder).append("/").append(name);
+}
+
+std::string FolderOf(std::string_view path) {
+    return fs::path(path).parent_path().string();
+}
+
+std::string NameOf(std::string_view path) {
+    return fs::path(path).filename().string();
+}
+
+std::string StemOf(std::string_view path) {
+    return fs::path(path).stem().string();
+}
+
+bool StaysInside(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.find('\0') != std::string_view::npos) return false;
+    const fs::path path(relativePath);
+    return path.is_relative() &&
+           std::none_of(path.begin(), path.end(), [](const fs::path& step) { return step == ".."; });
+}
+
+}  // namespace Platform::Files

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+class HttpTransfer;
+class HttpTransport;
+
+/// The body of a multipart POST.
+struct HttpForm {
+    struct Part {
+        std::string name;
+        std::string data;
+        std::string fileName;  ///< Empty for a text field.
+        std::string contentType;
+    };
+    std::vector<Part> parts;
+
+    void AddField(std::string name, std::string text);
+    void AddFile(std::string name, std::string bytes, std::string fileName,
+                 std::string contentType = "application/octet-stream");
+    const Part* Find(const std::string& name) const;
+};
+
+struct HttpResponse {
+    int status = 200;  ///< 0 when no server answered.
+    std::string body{};
+    std::string networkError{};  ///< Why no server answered.
+};
+
+/// One request, sent when it is made and polled from then on. Dropping it aborts it.
+///
+/// The address is "http(s)://…" or the path of a package file. A package file arrives in the frame after it was asked
+/// for, and a missing one has the status 404. No request is done in the frame that made it.
+class HttpRequest {
+public:
+    /// A time-out of 0 is none.
+    static std::unique_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = 0);
+    static std::unique_ptr<HttpRequest> Post(std::string url, const HttpForm& form, float timeoutSeconds = 0);
+    ~HttpRequest();
+
+    const std::string& url() const { return _url; }
+    /// Also moves the transfer on. Everything below is empty or false until this has returned true.
+    bool isDone();
+    /// The share of the answer that has arrived, 0 to 1.
+    float progress() const;
+
+    /// No server answered: no route, a time-out, a bad certificate, a broken connection.
+    bool isNetworkError() const { return _done && _response.status == 0; }
+    /// The server answered with a status of 400 or above.
+    bool isHttpError() const { return _done && _response.status >= 400; }
+    bool failed() const { return isNetworkError() || isHttpError(); }
+    /// What went wrong, for a log; empty on success.
+    std::string error() const;
+    int status() const { return _response.status; }
+    /// The answer's bytes.
+    const std::string& body() const { return _response.body; }
+    std::string TakeBody() { return std::move(_response.body); }
+
+private:
+    HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds);
+
+    std::string _url;
+    std::int64_t _startFrame;
+    std::optional<double> _silentUntil;  ///< When a silent local server times out, in unscaled time.
+    bool _done = false;
+    HttpResponse _response{.status = 0};
+    std::optional<HttpResponse> _localAnswer;
+    std::unique_ptr<HttpTransfer> _transfer;
+};
+
+enum class Reachability { NotReachable, CarrierNetwork, LocalAreaNetwork };
+
+/// What all requests of the running platform instance share.
+class Network {
+public:
+    /// Answers in place of a server. The form is null for a GET. No answer means silence, until the time-out.
+    using LocalServer = std::function<std::optional<HttpResponse>(const std::string& url, const HttpForm* form)>;
+
+    static Network& Current();
+
+    /// A desktop counts as being on a local network until told otherwise.
+    Reachability reachability() const { return _reachability; }
+    /// While not reachable, every new "http(s)" request ends in a network error, local servers' included.
+    void SetReachability(Reachability reachability) { _reachability = reachability; }
+
+    /// Sends addresses that begin with one prefix to another.
+    void Redirect(std::string fromPrefix, std::string toPrefix);
+    /// Answers addresses that begin with the prefix inside this process, in the next frame. The latest server wins.
+    void Serve(std::string prefix, LocalServer server);
+    /// For a virtual clock: a frame that polls an unfinished transfer waits up to one real frame for it, so that game
+    /// time cannot outrun the network.
+    void SetPaced(bool paced) { _paced = paced; }
+
+private:
+    friend class HttpRequest;
+
+    std::string Redirected(const std::string& url) const;
+    const LocalServer* ServerFor(const std::string& url) const;
+    const std::shared_ptr<HttpTransport>& transport();
+
+    Reachability _reachability = Reachability::LocalAreaNetwork;
+    bool _paced = false;
+    std::vector<std::pair<std::string, std::string>> _redirects;
+    std::vector<std::pair<std::string, LocalServer>> _servers;
+    std::shared_ptr<HttpTransport> _transport;
+};
+
+}  // namespace Platform

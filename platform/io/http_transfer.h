@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/io/http.h"
+
+struct curl_mime;
+
+namespace Platform {
+
+/// The connections that transfers share. They move only while somebody polls.
+class HttpTransport {
+public:
+    HttpTransport();
+    ~HttpTransport();
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+
+    /// Moves every transfer on, once per frame. When paced, waits up to one real frame for `polled` to finish.
+    void Pump(std::int64_t frame, bool paced, const HttpTransfer& polled);
+
+private:
+    friend class HttpTransfer;
+
+    void Advance();
+
+    void* _multi;
+    std::int64_t _pumpedFrame = -1;
+};
+
+/// One exchange with a real server.
+class HttpTransfer {
+public:
+    HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::string& url, const HttpForm* form,
+                 float timeoutSeconds);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    /// The answer, once, when it is there.
+    std::optional<HttpResponse> Poll(std::int64_t frame, bool paced);
+    float progress() const;
+
+private:
+    friend class HttpTransport;
+
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* transfer);
+    void Attach(const HttpForm& form);
+    void Finish(int result);
+
+    std::shared_ptr<HttpTransport> _transport;
+    void* _easy;
+    curl_mime* _mime = nullptr;
+    std::string _received;
+    std::optional<HttpResponse> _response;
+};
+
+}  // namespace Platform
