@@ -1,0 +1,1 @@
+set(MENAGERIE_PACKAGE ${CMAKE_BINARY_DIR}/package)

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/json.h"
+#include "platform/core/math.h"
+#include "platform/core/ordered_map.h"
+
+namespace Platform {
+
+class AssetResolver;
+class ObjectLinker;
+
+/// What reading and writing need besides the value itself.
+struct FieldContext {
+    bool strict = false;  ///< An unknown member is an error instead of being ignored.
+    AssetResolver* assets = nullptr;
+    ObjectLinker* objects = nullptr;
+};
+
+/// How a type is read from and written to JSON. Specialise it with static `Read(json, value, context)` and
+/// `Write(value, context)`, and optionally `ReadAbsent(name, value, context)` for a member that is not there.
+template <class T>
+struct JsonCodec;
+
+/// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, either reading it or writing it.
+/// In reading, a missing member keeps its default and one of the wrong shape throws `JsonError`.
+class FieldVisitor {
+public:
+    static FieldVisitor Reading(const Json& source, const FieldContext& context);
+    static FieldVisitor Writing(Json& target, const FieldContext& context);
+
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        Visit(name, &value, kAccess<T>);
+    }
+
+    bool isReading() const { return _source != nullptr; }
+    /// Whether the object being read has that member.
+    bool Has(std::string_view name) const { return _source && _source->Find(name); }
+    const FieldContext& context() const { return _context; }
+
+    /// Ends a strict read: throws for a member that no field asked for.
+    void Finish() const;
+
+private:
+    struct Access {
+        void (*read)(const Json&, void*, const FieldContext&);
+        void (*readAbsent)(std::string_view, void*, const FieldContext&);
+        Json (*write)(const void*, const FieldContext&);
+    };
+
+    template <class T>
+    static void Read(const Json& json, void* value, const FieldContext& context) {
+        JsonCodec<T>::Read(json, *static_cast<T*>(value), context);
+    }
+
+    template <class T>
+    static void ReadAbsent([[maybe_unused]] std::string_view name, [[maybe_unused]] void* value,
+                           [[maybe_unused]] const FieldContext& context) {
+        if constexpr (requires { &JsonCodec<T>::ReadAbsent; }) {
+            JsonCodec<T>::ReadAbsent(name, *static_cast<T*>(value), context);
+        }
+    }
+
+    template <class T>
+    static Json Write(const void* value, const FieldContext& context) {
+        return JsonCodec<T>::Write(*static_cast<const T*>(value), context);
+    }
+
+    template <class T>
+    static constexpr Access kAccess{&Read<T>, &ReadAbsent<T>, &Write<T>};
+
+    FieldVisitor(const Json* source, Json* target, const FieldContext& context)
+        : _source(source), _target(target), _context(context) {}
+
+    void Visit(std::string_view name, void* value, const Access& access);
+
+    const Json* _source;
+    Json* _target;
+    FieldContext _context;
+    std::vector<const Json*> _readMembers;
+};
+
+template <class T>
+void FromJson(const Json& json, T& value, const FieldContext& context = {}) {
+    JsonCodec<T>::Read(json, value, context);
+}
+
+template <class T>
+Json ToJson(const T& value, const FieldContext& context = {}) {
+    return JsonCodec<T>::Write(value, context);
+}
+
+template <class T>
+concept HasFields = requires(T& value, FieldVisitor& field) {
+    value.Fields(field);
+};
+
+template <HasFields T>
+struct JsonCodec<T> {
+    static void Read(const Json& json, T& value, const FieldContext& context) {
+        FieldVisitor field = FieldVisitor::Reading(json, context);
+        value.Fields(field);
+        field.Finish();
+    }
+    static Json Write(const T& value, const FieldContext& context) {
+        Json json;
+        FieldVisitor field = FieldVisitor::Writing(json, context);
+        const_cast<T&>(value).Fields(field);  // A writing visitor changes nothing.
+        return json;
+    }
+};
+
+template <class T, class... Choices>
+concept OneOf = (std::same_as<T, Choices> || ...);
+
+/// Vectors and rectangles are lists of numbers; a single number fills every axis of a vector.
+template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect, Json> T>
+struct JsonCodec<T> {
+    static void Read(const Json& json, T& value, const FieldContext& context);
+    static Json Write(const T& value, const FieldContext& context);
+};
+
+/// An enumeration is a number, unless its members count from 0 and a function beside it names them:
+///
+///     constexpr auto EnumNames(Align) { return std::array{"left", "center", "right"}; }
+template <class T>
+requires std::is_enum_v<T>
+struct JsonCodec<T> {
+    static void Read(const Json& json, T& value, const FieldContext&) {
+        if constexpr (requires { EnumNames(value); }) {
+            const auto names = EnumNames(value);
+            const auto found = std::find(names.begin(), names.end(), json.AsString());
+            if (found == names.end()) throw JsonError("unknown choice " + json.Dump());
+            value = static_cast<T>(found - names.begin());
+        } else {
+            value = static_cast<T>(json.AsInt());
+        }
+    }
+    static Json Write(const T& value, const FieldContext&) {
+        if constexpr (requires { EnumNames(value); }) {
+            return EnumNames(value).at(static_cast<std::size_t>(value));
+        } else {
+            return static_cast<int>(value);
+        }
+    }
+};
+
+/// Null reads as an empty list, and a null element is left out.
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static void Read(const Json& json, std::vector<T>& values, const FieldContext& context) {
+        values.clear();
+        if (json.isNull()) return;
+        for (const Json& element : json.AsArray()) {
+            if (element.isNull()) continue;
+            T value{};
+            FromJson(element, value, context);
+            values.push_back(std::move(value));
+        }
+    }
+    static Json Write(const std::vector<T>& values, const FieldContext& context) {
+        Json json = Json::Array{};
+        for (const T& value : values) json.Push(ToJson(value, context));
+        return json;
+    }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static void Read(const Json& json, std::optional<T>& value, const FieldContext& context) {
+        value.reset();
+        if (!json.isNull()) FromJson(json, value.emplace(), context);
+    }
+    static Json Write(const std::optional<T>& value, const FieldContext& context) {
+        return value ? ToJson(*value, context) : Json();
+    }
+};
+
+/// A shared record is read in place, and made first if there is none. Null leaves the pointer as it is, so a record
+/// that exists by default is never lost.
+template <HasFields T>
+requires(!requires { T::kIsAsset; }) struct JsonCodec<std::shared_ptr<T>> {
+    static void Read(const Json& json, std::shared_ptr<T>& value, const FieldContext& context) {
+        if (json.isNull()) return;
+        if (!value) value = std::make_shared<T>();
+        FromJson(json, *value, context);
+    }
+    static Json Write(const std::shared_ptr<T>& value, const FieldContext& context) {
+        return value ? ToJson(*value, context) : Json();
+    }
+};
+
+/// A map with text keys is an object; any other is the parallel lists "keys" and "values", cut to the shorter.
+template <class Key, class Value>
+struct JsonCodec<OrderedMap<Key, Value>> {
+    static void Read(const Json& json, OrderedMap<Key, Value>& map, const FieldContext& context) {
+        map.clear();
+        if (json.isNull()) return;
+        if constexpr (std::same_as<Key, std::string>) {
+            for (const auto& [key, value] : json.AsObject()) FromJson(value, map[key], context);
+        } else {
+            Json keys, values;
+            FieldVisitor field = FieldVisitor::Reading(json, context);
+            field("keys", keys);
+            field("values", values);
+            for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+                if (values.AsArray()[i].isNull()) continue;
+                Key key{};
+                FromJson(keys.AsArray()[i], key, context);
+                FromJson(values[i], map[key], context);
+            }
+        }
+    }
+    static Json Write(const OrderedMap<Key, Value>& map, const FieldContext& context) {
+        Json json = Json::Object{};
+        if constexpr (std::same_as<Key, std::string>) {
+            for (const auto& [key, value] : map) json.Set(key, ToJson(value, context));
+        } else {
+            json.Set("keys", ToJson(map.keys(), context));
+            json.Set("values", ToJson(map.values(), context));
+        }
+        return json;
+    }
+};
+
+}  // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace Platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};  ///< In screen units.
+    Vec2 deltaPosition{0};
+    /// One of the two fingers that the wheel plays. They never begin, and send no UI or collider events.
+    bool isWheel = false;
+
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+enum class Key { Escape, Tab, F1, O, C };
+
+/// The input of the current frame. The mouse is both the button and touch 0; the first real touch is the button too.
+namespace Input {
+
+/// A touch is still here in the frame of its release.
+const std::vector<Touch>& touches();
+int touchCount();
+
+/// In screen units; it follows the mouse also while the button is up.
+Vec2 mousePosition();
+bool isButtonHeld();
+bool wasButtonPressed();
+bool wasButtonReleased();
+bool WasKeyPressed(Key key);
+
+// For the host. Points are in screen units. Each finger takes one step a frame, so a quick click is never lost.
+void QueuePress(int fingerId, Vec2 point);
+void QueueMove(int fingerId, Vec2 point);
+void QueueRelease(int fingerId, Vec2 point);
+/// Positive notches spread the two fingers.
+void QueueWheel(float notches);
+void QueueKey(Key key);
+/// Ends every touch as cancelled, when the window can no longer report its release.
+void CancelTouches();
+
+}  // namespace Input
+
+}  // namespace Platform
