@@ -24,7 +24,7 @@ struct TextRowData : TextRowBase {
         field("spanish", spanish);
     }
 
-    const std::string* textColumn(std::string_view column) const override;
+    const std::string* textColumn(std::string_view column) const override { return FindTextColumn(*this, column); }
 };
 using TextSheetData = VSheet<TextRowData>;
 

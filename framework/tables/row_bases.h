@@ -6,6 +6,19 @@
 
 namespace Trelix {
 
+/// The row's text column of that name; null when it has none.
+template <class Row>
+const std::string* FindTextColumn(const Row& row, std::string_view column) {
+    const std::string* found = nullptr;
+    const auto match = [&]<class T>(std::string_view name, const T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (name == column) found = &value;
+        }
+    };
+    const_cast<Row&>(row).Fields(match);  // The visitor changes nothing.
+    return found;
+}
+
 struct AudioRowBase : VRowData {
     uint8_t soundType = 0;
     std::vector<std::string> typeParams;

@@ -52,7 +52,7 @@ struct ProductRowData : ProductRowBase {
         field("appleappstore", appleappstore);
     }
 
-    const std::string* textColumn(std::string_view column) const override;
+    const std::string* textColumn(std::string_view column) const override { return FindTextColumn(*this, column); }
 };
 using ProductSheetData = VSheet<ProductRowData>;
 
