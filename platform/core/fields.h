@@ -98,6 +98,17 @@ Json ToJson(const T& value, const FieldContext& context = {}) {
     return JsonCodec<T>::Write(value, context);
 }
 
+template <class T, class... Choices>
+concept OneOf = (std::same_as<T, Choices> || ...);
+
+/// Vectors and rectangles are lists of numbers; a single number fills every axis of a vector.
+// This must be the first constrained codec: g++ 12 gives the later ones internal linkage.
+template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect, Json> T>
+struct JsonCodec<T> {
+    static void Read(const Json& json, T& value, const FieldContext& context);
+    static Json Write(const T& value, const FieldContext& context);
+};
+
 template <class T>
 concept HasFields = requires(T& value, FieldVisitor& field) {
     value.Fields(field);
@@ -116,16 +127,6 @@ struct JsonCodec<T> {
         const_cast<T&>(value).Fields(field);  // A writing visitor changes nothing.
         return json;
     }
-};
-
-template <class T, class... Choices>
-concept OneOf = (std::same_as<T, Choices> || ...);
-
-/// Vectors and rectangles are lists of numbers; a single number fills every axis of a vector.
-template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect, Json> T>
-struct JsonCodec<T> {
-    static void Read(const Json& json, T& value, const FieldContext& context);
-    static Json Write(const T& value, const FieldContext& context);
 };
 
 /// An enumeration is a number, unless its members count from 0 and a function beside it names them:
