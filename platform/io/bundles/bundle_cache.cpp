@@ -1,0 +1,60 @@
+#include "platform/io/bundles/bundle_cache.h"
+
+#include "platform/core/runtime.h"
+#include "platform/io/bundles/bundle_file.h"
+#include "platform/io/bundles/bundle_manifest.h"
+#include "platform/io/bundles/package.h"
+#include "platform/io/files.h"
+
+namespace Platform::BundleCache {
+namespace {
+
+std::string CacheFolder() {
+    return Files::Join(Runtime::Current().options().dataFolder, "bundles");
+}
+
+std::string FileOf(std::string_view shortPath, const Hash128& version) {
+    return Files::Join(Files::Join(CacheFolder(), shortPath), version.ToString());
+}
+
+bool IsManifest(std::string_view shortPath, std::string_view file) {
+    try {
+        const AssetData data = BundleFile::Decode(file);
+        return data.type == BundleManifest::kAssetName && DecodeAsset(std::string(shortPath), data, {});
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool IsCached(std::string_view shortPath, const Hash128& version) {
+    return Read(shortPath, version).has_value();
+}
+
+std::optional<std::string> Read(std::string_view shortPath, const Hash128& version) {
+    if (!Files::StaysInside(shortPath)) return std::nullopt;
+
+    std::optional<std::string> file = Files::Read(FileOf(shortPath, version));
+    if (file && Matches(shortPath, version, *file)) return file;
+
+    // A counter says nothing about the bytes, so the package's manifest never stands in for the server's.
+    if (version.isCounter()) return std::nullopt;
+    file = Package::ReadBundle(shortPath);
+    return file && Matches(shortPath, version, *file) ? file : std::nullopt;
+}
+
+bool Matches(std::string_view shortPath, const Hash128& version, std::string_view file) {
+    if (!version.isCounter()) return Hash128::Of(file) == version;
+    return BundleFile::Inspect(file) == shortPath && IsManifest(shortPath, file);
+}
+
+bool Store(std::string_view shortPath, const Hash128& version, std::string_view file) {
+    return Files::StaysInside(shortPath) && Matches(shortPath, version, file) && Files::Write(FileOf(shortPath, version), file);
+}
+
+bool Clear() {
+    return Files::Remove(CacheFolder());
+}
+
+}  // namespace Platform::BundleCache

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/io/bundles/hash128.h"
+
+/// Downloaded bundles in the data folder, by short path and version. A file of the package with that very hash counts
+/// as cached too.
+namespace Platform::BundleCache {
+
+bool IsCached(std::string_view shortPath, const Hash128& version);
+
+/// Nothing on a miss. A file that was damaged in the cache is a miss.
+std::optional<std::string> Read(std::string_view shortPath, const Hash128& version);
+
+/// Whether the file is that version of that bundle: its hash matches, or, for a counter, it is a manifest that parses.
+bool Matches(std::string_view shortPath, const Hash128& version, std::string_view file);
+
+/// Takes only a file that matches. False also when it cannot be written.
+bool Store(std::string_view shortPath, const Hash128& version, std::string_view file);
+
+/// Removes every download.
+bool Clear();
+
+}  // namespace Platform::BundleCache

@@ -1,0 +1,69 @@
+#include "platform/io/bundles/bundle_manifest.h"
+
+#include <algorithm>
+
+#include "platform/io/files.h"
+
+namespace Platform {
+namespace {
+
+const AssetType<BundleManifest> kManifestType(BundleManifest::kAssetName);
+
+using Entries = std::map<std::string, BundleManifest::Entry, std::less<>>;
+
+/// Whoever follows dependencies recurses, so a manifest from outside must not be able to send them in a circle.
+void RefuseCycles(const Entries& entries, const std::string& folder) {
+    std::map<std::string, std::vector<std::string>> waiting;
+    for (const auto& [name, entry] : entries) waiting[Files::Join(folder, name)] = entry.dependencies;
+
+    const auto isReady = [&](const auto& bundle) {
+        return std::ranges::none_of(bundle.second, [&](const std::string& path) { return waiting.contains(path); });
+    };
+    while (!waiting.empty()) {
+        if (std::erase_if(waiting, isReady) == 0) throw JsonError("the dependencies form a circle");
+    }
+}
+
+}  // namespace
+
+void BundleManifest::Entry::Fields(FieldVisitor& field) {
+    std::string hashText = hash.ToString();
+    field("name", name);
+    field("hash", hashText);
+    field("dependencies", dependencies);
+
+    const std::optional<Hash128> parsed = Hash128::Parse(hashText);
+    if (!parsed) throw JsonError("malformed hash");
+    hash = *parsed;
+}
+
+AssetData BundleManifest::Describe(const std::vector<Entry>& entries) {
+    return {kAssetName, ToJson(entries), {}};
+}
+
+void BundleManifest::Load(const AssetData& data, const FieldContext& /*context*/) {
+    std::vector<Entry> entries;
+    FromJson(data.description, entries);
+    for (const Entry& entry : entries) {
+        // Names become file paths and addresses.
+        if (!Files::StaysInside(entry.name) || !std::ranges::all_of(entry.dependencies, Files::StaysInside)) {
+            throw JsonError("a bundle name leaves its folder");
+        }
+        // A counter would excuse the file from being checked against its hash.
+        if (entry.hash.isCounter()) throw JsonError("a bundle has no hash");
+        if (_entries.emplace(entry.name, entry).second) _bundleNames.push_back(entry.name);
+    }
+    RefuseCycles(_entries, Files::FolderOf(path()));
+}
+
+Hash128 BundleManifest::GetHash(std::string_view bundleName) const {
+    const auto entry = _entries.find(bundleName);
+    return entry == _entries.end() ? Hash128() : entry->second.hash;
+}
+
+std::vector<std::string> BundleManifest::GetDirectDependencies(std::string_view bundleName) const {
+    const auto entry = _entries.find(bundleName);
+    return entry == _entries.end() ? std::vector<std::string>() : entry->second.dependencies;
+}
+
+}  // namespace Platform

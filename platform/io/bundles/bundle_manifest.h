@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/asset.h"
+#include "platform/io/bundles/hash128.h"
+
+namespace Platform {
+
+/// Lists the bundles of one folder. Its own bundle has the short path "folder/folder".
+class BundleManifest : public Asset {
+public:
+    /// Its asset type, and the name to load it by.
+    static constexpr const char* kAssetName = "BundleManifest";
+
+    struct Entry {
+        std::string name;
+        Hash128 hash;
+        std::vector<std::string> dependencies;
+
+        void Fields(FieldVisitor& field);
+    };
+
+    static AssetData Describe(const std::vector<Entry>& entries);
+    void Load(const AssetData& data, const FieldContext& context) override;
+
+    /// Names within the folder, such as "assets/vbundles/vpanels/home_panel.object".
+    const std::vector<std::string>& bundleNames() const { return _bundleNames; }
+    bool Contains(std::string_view bundleName) const { return _entries.contains(bundleName); }
+    /// All zero for a bundle that is not listed.
+    Hash128 GetHash(std::string_view bundleName) const;
+    /// Whole short paths, folder included: a panel may show a model of another folder.
+    std::vector<std::string> GetDirectDependencies(std::string_view bundleName) const;
+
+private:
+    std::vector<std::string> _bundleNames;
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+}  // namespace Platform

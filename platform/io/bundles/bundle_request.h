@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/io/bundles/asset_bundle.h"
+#include "platform/io/bundles/hash128.h"
+
+namespace Platform {
+
+class HttpRequest;
+
+/// Fetches one version of a bundle, and is polled from then on. Dropping it aborts it.
+///
+/// The path of a package file is read in place. An "http(s)" address goes through `BundleCache`: a hit needs no
+/// network, and a download is in the cache by the time the request is done without having failed.
+class BundleRequest {
+public:
+    /// A time-out of 0 is none.
+    BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds = 0);
+    ~BundleRequest();
+
+    /// Also moves the request on. Never true in the frame that made the request.
+    bool isDone();
+    float progress() const;
+
+    /// A network or HTTP error, a download that is not the version asked for, or one that cannot be cached.
+    bool failed() const { return !_error.empty(); }
+    const std::string& error() const { return _error; }
+
+    /// Opens the file, once. Null before the request is done, after a failure, and for a malformed file.
+    std::shared_ptr<AssetBundle> TakeBundle();
+
+private:
+    void Receive();
+
+    std::string _shortPath;
+    Hash128 _version;
+    int _startFrame;
+    std::unique_ptr<HttpRequest> _download;  ///< Null for a cache hit, and once it has ended.
+    bool _done = false;
+    std::string _file;
+    std::string _error;
+};
+
+}  // namespace Platform
