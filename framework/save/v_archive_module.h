@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/v_module.h"
+#include "platform/core/callback.h"
+
+namespace Platform {
+class FieldVisitor;
+}
+
+namespace Trelix {
+
+class VCloudCopy;
+
+/// Told the platform, the id, whether the server gave an answer, and the record; that is empty when there is none.
+using ArchiveDownloadCallback = Callback<const std::string&, const std::string&, bool, const std::string&>;
+
+/// The save module, which is itself the save record: its `Fields`, and a subclass's after them, are stored as one JSON
+/// text in the preferences. A save that is bound to an account also has a copy in the cloud.
+class VArchiveModule : public VModule {
+public:
+    VArchiveModule();
+    ~VArchiveModule() override;
+
+    /// The stored record, or a fresh one. A text that cannot be read is logged and set aside under a key of its own.
+    template <class T>
+    static std::shared_ptr<T> LoadStored() {
+        const std::shared_ptr<T> record = Make<T>();
+        return record->ReadStored() ? record : Make<T>();
+    }
+
+    /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` for a malformed one.
+    void ReadJson(const std::string& json);
+    std::string ToJsonText() const;
+    /// A subclass calls the base first.
+    virtual void Fields(FieldVisitor& field);
+
+    void Initialize() override;
+    void DoUpdate() override;
+    void DoDestroy() override;
+
+    /// Writes the record durably and returns its text.
+    std::string SaveAll();
+
+    /// Binds an unbound save and queues its upload. False when it is bound to another account.
+    bool BindAccountInfo(const std::string& platform, const std::string& id);
+    /// Queues one upload of the record as it will be when its turn comes.
+    void UploadArchive2Cloud(Callback<bool> callback = {});
+    void DownloadSpecifyArchive(const std::string& platform, const std::string& id, ArchiveDownloadCallback callBack);
+    /// Stores that text as the save, or a fresh one bound to the account when it is empty, and restarts softly. This
+    /// record is never written or uploaded again.
+    void ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json);
+    /// The name of an account's file in the cloud. It unlocks that save, so keep it out of logs.
+    static std::string CloudFileName(const std::string& platform, const std::string& id);
+
+    int request_asset_batch_index() const { return _request_asset_batch_index; }
+    /// Only ever raises it.
+    void SetRequestAssetBatchIndex(int index);
+
+    const std::string& firstLaunchVersion() const { return _firstLaunchVersion; }
+    const std::string& firstLaunchDateTime() const { return _firstLaunchDateTime; }
+
+    // Kept for the statistics. The keys and the values pair up by index; the records wait oldest first.
+    std::vector<std::string>& userPropertiesKeyList() { return _userPropertiesKeyList; }
+    std::vector<std::string>& userPropertiesValueList() { return _userPropertiesValueList; }
+    std::vector<std::string>& logCacheList() { return _logCacheList; }
+
+    // Facts of this installation, kept in the preferences beside the record.
+    static int currentVersionCompleteLaunchTimes();
+    static void SetCurrentVersionCompleteLaunchTimes(int times);
+    /// -1 when no batch is cached, or updates are off.
+    static int valid_asset_batch_index();
+    static bool valid_asset_batch_from_server();
+
+    // Both empty while the save is unbound.
+    std::string bind_platform_name;
+    std::string bind_platform_id;
+
+private:
+    /// False when the stored text is unreadable, which leaves this record half filled.
+    bool ReadStored();
+
+    int _request_asset_batch_index = 0;
+    std::string _firstLaunchVersion;
+    std::string _firstLaunchDateTime;
+    std::vector<std::string> _userPropertiesKeyList;
+    std::vector<std::string> _userPropertiesValueList;
+    std::vector<std::string> _logCacheList;
+
+    std::unique_ptr<VCloudCopy> _cloud;
+    bool _isReplaced = false;
+};
+
+}  // namespace Trelix
