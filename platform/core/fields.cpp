@@ -1,0 +1,136 @@
+#include "platform/core/fields.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+namespace Platform {
+namespace {
+
+template <int N>
+glm::vec<N, float> ReadVector(const Json& json) {
+    if (json.isNumber()) return glm::vec<N, float>(json.AsFloat());
+    if (json.AsArray().size() != N) throw JsonError(fmt::format("expected {} numbers, found {}", N, json.size()));
+    glm::vec<N, float> vector;
+    for (int i = 0; i < N; ++i) vector[i] = json[i].AsFloat();
+    return vector;
+}
+
+Color ReadColor(const Json& json) {
+    if (json.isString()) {
+        if (const auto color = Color::Parse(json.AsString())) return *color;
+        throw JsonError(json.Dump() + " is not a colour");
+    }
+    const Vec4 channels = json.size() == 3 ? Vec4(ReadVector<3>(json), 1) : ReadVector<4>(json);
+    return {channels.r, channels.g, channels.b, channels.a};
+}
+
+template <class T>
+T Decode(const Json& json) {
+    if constexpr (std::same_as<T, bool>) {
+        return json.AsBool();
+    } else if constexpr (std::same_as<T, int>) {
+        return json.AsInt();
+    } else if constexpr (std::integral<T>) {
+        return static_cast<T>(json.AsInt64());
+    } else if constexpr (std::same_as<T, float>) {
+        return json.AsFloat();
+    } else if constexpr (std::same_as<T, double>) {
+        return json.AsDouble();
+    } else if constexpr (std::same_as<T, std::string>) {
+        return json.isNull() ? std::string() : json.AsString();
+    } else if constexpr (std::same_as<T, Color>) {
+        return ReadColor(json);
+    } else if constexpr (std::same_as<T, Rect>) {
+        const Vec4 numbers = ReadVector<4>(json);
+        return {numbers.x, numbers.y, numbers.z, numbers.w};
+    } else if constexpr (std::same_as<T, Json>) {
+        return json;
+    } else {
+        return ReadVector<T::length()>(json);
+    }
+}
+
+template <class T>
+Json Encode(const T& value) {
+    // JSON has no word for infinity or NaN, and null in its place would make the whole document unreadable.
+    if constexpr (std::floating_point<T>) return std::isfinite(value) ? Json(value) : Json(0);
+    return value;
+}
+
+template <int N>
+Json Encode(const glm::vec<N, float>& vector) {
+    Json json;
+    for (int i = 0; i < N; ++i) json.Push(Encode(vector[i]));
+    return json;
+}
+
+Json Encode(const Color& color) {
+    return Encode(Vec4(color.r, color.g, color.b, color.a));
+}
+
+Json Encode(const Rect& rect) {
+    return Encode(Vec4(rect.min(), rect.size()));
+}
+
+}  // namespace
+
+FieldVisitor FieldVisitor::Reading(const Json& source, const FieldContext& context) {
+    static_cast<void>(source.AsObject());  // Refuses anything else.
+    return {&source, nullptr, context};
+}
+
+FieldVisitor FieldVisitor::Writing(Json& target, const FieldContext& context) {
+    if (target.isNull()) target = Json::Object{};
+    return {nullptr, &target, context};
+}
+
+void FieldVisitor::Visit(std::string_view name, void* value, const Access& access) {
+    if (!isReading()) {
+        _target->Set(name, access.write(value, _context));
+        return;
+    }
+    try {
+        const Json* member = _source->Find(name);
+        if (!member) return access.readAbsent(name, value, _context);
+        if (_context.strict) _readMembers.push_back(member);
+        access.read(*member, value, _context);
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
+void FieldVisitor::Finish() const {
+    if (!isReading() || !_context.strict) return;
+    for (const auto& [name, member] : _source->AsObject()) {
+        if (std::find(_readMembers.begin(), _readMembers.end(), &member) == _readMembers.end()) {
+            throw JsonError(fmt::format("unknown field \"{}\"", name));
+        }
+    }
+}
+
+template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect, Json> T>
+void JsonCodec<T>::Read(const Json& json, T& value, const FieldContext&) {
+    value = Decode<T>(json);
+}
+
+template <OneOf<bool, int, unsigned, std::int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect, Json> T>
+Json JsonCodec<T>::Write(const T& value, const FieldContext&) {
+    return Encode(value);
+}
+
+template struct JsonCodec<bool>;
+template struct JsonCodec<int>;
+template struct JsonCodec<unsigned>;
+template struct JsonCodec<std::int64_t>;
+template struct JsonCodec<float>;
+template struct JsonCodec<double>;
+template struct JsonCodec<std::string>;
+template struct JsonCodec<Vec2>;
+template struct JsonCodec<Vec3>;
+template struct JsonCodec<Vec4>;
+template struct JsonCodec<Color>;
+template struct JsonCodec<Rect>;
+template struct JsonCodec<Json>;
+
+}  // namespace Platform

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/date_time.h"
+#include "platform/core/event.h"
+#include "platform/core/fields.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "tests/support/platform_test.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using CoreTest = Testing::PlatformTest;
+
+TEST(EventTest, RaisesOverASnapshotAndSkipsHandlersThatLeft) {
+    Event<int> event;
+    Owner first, second, third, late;
+    std::vector<int> heard;
+    event.Subscribe(first, [&](int) {
+        heard.push_back(1);
+        second.EndLife();
+        event.Unsubscribe(first);
+        event.Subscribe(late, [&](int) { heard.push_back(4); });
+    });
+    event.Subscribe(second, [&](int) { heard.push_back(2); });
+    event.Subscribe(third, [&](int) { heard.push_back(3); });
+
+    event.Raise(0);
+    third.Renew();
+    event.Raise(0);
+    EXPECT_THAT(heard, ElementsAre(1, 3, 4));
+}
+
+TEST(EventTest, AnOwnerMayDropItselfAndTheEventInsideItsHandler) {
+    struct Holder : Shared {
+        Event<> event;
+        int calls = 0;
+    };
+    std::shared_ptr<Holder> holder = Make<Holder>();
+    const std::weak_ptr<Holder> watched = holder;
+    holder->event.Subscribe(*holder, [&, self = holder.get()] {
+        holder.reset();
+        EXPECT_EQ(++self->calls, 1);
+    });
+    holder->event.Subscribe(*holder, [] { FAIL(); });
+
+    holder->event.Raise();
+    EXPECT_TRUE(watched.expired());
+}
+
+struct Record {
+    std::int64_t ticks = 0;
+    float share = 0.5f;
+    std::vector<int> list;
+    OrderedMap<int, std::string> names;
+
+    void Fields(FieldVisitor& field) {
+        field("ticks", ticks);
+        field("share", share);
+        field("list", list);
+        field("names", names);
+    }
+};
+
+TEST(FieldsTest, ReadsBackWhatItWrote) {
+    const std::string text = R"({"ticks":639080388000000001,"share":0.1,"list":[3,1],)"
+                             R"("names":{"keys":[9,2],"values":["é","b"]}})";
+    Record record;
+    FromJson(Json::Parse(text), record);
+    EXPECT_EQ(ToJson(record).Dump(), text);
+    EXPECT_EQ(Json::FromBinary(ToJson(record).ToBinary()).Dump(), text);
+}
+
+TEST(FieldsTest, KeepsDefaultsAndRefusesWrongShapes) {
+    Record record;
+    FromJson(Json::Parse(R"({"other":1})"), record);
+    EXPECT_EQ(record.share, 0.5f);
+    EXPECT_THROW(FromJson(Json::Parse(R"({"other":1})"), record, {.strict = true}), JsonError);
+
+    for (const std::string& text : std::vector<std::string>{"[]", "{", R"({"list":[1.5]})", R"({"list":[3000000000]})",
+                                                            R"({"share":"x"})", std::string(100000, '[')}) {
+        EXPECT_THROW(FromJson(Json::Parse(text), record), JsonError) << text.substr(0, 30);
+    }
+}
+
+TEST(MathTest, EulerAnglesReadBackAsSet) {
+    for (const Vec3 angles : {Vec3(0, 0, 180), Vec3(45, 45, 0), Vec3(350, 200, 10), Vec3(90, 30, 0), Vec3(0, 180, 0)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f) << angles.x << " " << angles.y;
+    }
+    EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
+    EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
+}
+
+TEST(DateTimeTest, ParsesOnlyRealDates) {
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime::Parse("2024-02-29 23:59:59")->AddSeconds(1), DateTime(2024, 3, 1));
+    EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621355968000000000);
+    EXPECT_EQ(DateTime(2026, 3, 2).dayOfWeek(), 1);
+    for (const char* text : {"", "2023-02-29", "2024-01-01 24:00:00", "0000-01-01", "2024-1-1", "2024-01-01T00:00:00"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST_F(CoreTest, TimeScaleLeavesTheUnscaledAndDeviceClocksAlone) {
+    const DateTime start = Clock::Now();
+    Time::SetTimeScale(0);
+    RunSeconds(2);
+    runtime().RunFrame(100);
+
+    EXPECT_EQ(Time::time(), 0);
+    EXPECT_NEAR(Time::unscaledTime(), 2 + Time::kLongestFrame, 1e-4);
+    EXPECT_NEAR((Clock::Now() - start).totalSeconds(), Time::unscaledTime(), 1e-4);
+}
+
+TEST_F(CoreTest, IntegerRangesLeaveOutTheirEnd) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Random::Range(-1, 2));
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace Platform
