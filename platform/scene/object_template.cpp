@@ -131,6 +131,8 @@ private:
         });
     }
 
+    Json ReferenceTo(SceneObject&) override { return {}; }
+
     SceneObject* Resolve(const Json& reference, Accepts accepts) override {
         const auto match = [&](const Node& start) -> SceneObject* {
             const Ref<Node> node = start.Find(reference.AsString());
@@ -141,7 +143,8 @@ private:
             if (reference.AsString().starts_with('.')) break;
         }
         // The root has no parent within the tree to be found from.
-        if (SceneObject* found = _root->name() == reference.AsString() ? ObjectOn(*_root, accepts) : nullptr) return found;
+        if (SceneObject* found = _root->name() == reference.AsString() ? ObjectOn(*_root, accepts) : nullptr)
+            return found;
         throw JsonError(fmt::format("there is no node {} with the right component", reference.Dump()));
     }
 

@@ -72,7 +72,7 @@ TEST_F(SceneTest, HandlesStayGoodUntilTheWholeTreeHasBeenTold) {
     child->onUpdate = [&] { child->node().DestroyNow(); };
     child->onDestroy = [&] {
         root->DestroyNow();
-        root ? FAIL() : SUCCEED();
+        EXPECT_FALSE(root);
     };
     root->Get<SceneProbe>()->onDestroy = [&] { EXPECT_TRUE(root && child); };
 
