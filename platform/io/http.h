@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,8 +66,10 @@ public:
 private:
     HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds);
 
+    std::optional<HttpResponse> Poll();
+
     std::string _url;
-    std::int64_t _startFrame;
+    int _startFrame;
     std::optional<double> _silentUntil;  ///< When a silent local server times out, in unscaled time.
     bool _done = false;
     HttpResponse _response{.status = 0};

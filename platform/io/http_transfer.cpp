@@ -24,7 +24,7 @@ HttpTransport::~HttpTransport() {
     curl_global_cleanup();
 }
 
-void HttpTransport::Pump(std::int64_t frame, bool paced, const HttpTransfer& polled) {
+void HttpTransport::Pump(int frame, bool paced, const HttpTransfer& polled) {
     if (frame == _pumpedFrame) return;
     _pumpedFrame = frame;
 
@@ -70,7 +70,7 @@ HttpTransfer::~HttpTransfer() {
     curl_mime_free(_mime);
 }
 
-std::optional<HttpResponse> HttpTransfer::Poll(std::int64_t frame, bool paced) {
+std::optional<HttpResponse> HttpTransfer::Poll(int frame, bool paced) {
     if (!_response) _transport->Pump(frame, paced, *this);
     return std::exchange(_response, std::nullopt);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +19,7 @@ public:
     HttpTransport& operator=(const HttpTransport&) = delete;
 
     /// Moves every transfer on, once per frame. When paced, waits up to one real frame for `polled` to finish.
-    void Pump(std::int64_t frame, bool paced, const HttpTransfer& polled);
+    void Pump(int frame, bool paced, const HttpTransfer& polled);
 
 private:
     friend class HttpTransfer;
@@ -28,7 +27,7 @@ private:
     void Advance();
 
     void* _multi;
-    std::int64_t _pumpedFrame = -1;
+    int _pumpedFrame = -1;
 };
 
 /// One exchange with a real server.
@@ -41,7 +40,7 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     /// The answer, once, when it is there.
-    std::optional<HttpResponse> Poll(std::int64_t frame, bool paced);
+    std::optional<HttpResponse> Poll(int frame, bool paced);
     float progress() const;
 
 private:

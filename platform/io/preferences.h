@@ -18,6 +18,7 @@ public:
     ~Preferences();
 
     /// Locks the data folder and reads its "prefs.sqlite". A damaged file is moved aside with a warning.
+    /// Does nothing when the store is open already.
     /// Throws std::runtime_error, with one line for the player, when the folder is unwritable or in use.
     void Open(const std::string& dataFolder);
 
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<Database> _database;
 };
 
-/// The preferences of the running platform instance.
+/// The preferences of the running platform instance, opened from its data folder on first use, which may throw.
 Preferences& Prefs();
 
 }  // namespace Platform
