@@ -205,6 +205,17 @@ Shape Picture(glm::vec2 size) {
     return shape;
 }
 
+Platform::Bounds BoundsOf(const Shape& shape) {
+    if (shape.empty()) return {};
+    Platform::Bounds bounds{shape[0][0].position, shape[0][0].position};
+    for (const Triangle& triangle : shape) {
+        for (const ShapeVertex& vertex : triangle) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+    }
+    return bounds;
+}
+
 void Smooth(Shape& shape) {
     const float crease = std::cos(glm::radians(65.f));
     std::map<std::array<long, 3>, std::vector<glm::vec3>> normalsAt;

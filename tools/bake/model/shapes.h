@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "tools/bake/model/outline.h"
 
 namespace Bake {
@@ -12,7 +13,7 @@ struct ShapeVertex {
     glm::vec3 position{0};
     glm::vec3 normal{0, 1, 0};
     glm::vec4 color{1};
-    glm::vec2 uv{0};
+    glm::vec2 uv{-1};  ///< Negative where there is no picture.
 };
 
 /// Clockwise as seen from outside.
@@ -52,6 +53,7 @@ Shape Blob(glm::vec2 radii, int sides);
 /// A flat rectangle that shows a whole picture, its top towards +z; v grows downwards.
 Shape Picture(glm::vec2 size);
 
+Platform::Bounds BoundsOf(const Shape& shape);
 /// Shares normals between faces that meet at a shallow angle.
 void Smooth(Shape& shape);
 /// Pushes every corner by up to that distance, the same way wherever corners coincide.
