@@ -16,20 +16,20 @@ Ease ReadEase(const std::string& name) {
 }
 
 Vec4 ReadValue(const Json& json, const ClipTrack& track) {
-    const ClipChannel::Kind kind = track.property->channel->kind;
-    if (kind == ClipChannel::Kind::Flag) return Vec4(json.AsBool() ? 1 : 0);
-    if (kind == ClipChannel::Kind::Color) {
+    const ClipProperty::Kind kind = track.property->kind;
+    if (kind == ClipProperty::Kind::Flag) return Vec4(json.AsBool() ? 1 : 0);
+    if (kind == ClipProperty::Kind::Color) {
         Color color;
         FromJson(json, color);
         return Tweenable(color);
     }
-    if (json.isNumber() || kind == ClipChannel::Kind::Number || track.axis != ClipTrack::kAllAxes) {
+    if (json.isNumber() || kind == ClipProperty::Kind::Number || track.axis != ClipTrack::kAllAxes) {
         return Vec4(json.AsFloat());
     }
     if (json.size() != 2 && json.size() != 3) throw JsonError("expected a number or a list of two or three");
     // UI is flat, so its keys may leave z out.
-    const bool isScale = track.property->name == "scale" || track.property->name == "stretch";
-    return {json[0].AsFloat(), json[1].AsFloat(), json.size() == 3 ? json[2].AsFloat() : isScale ? 1 : 0, 0};
+    const float neutral = kind == ClipProperty::Kind::Factors ? 1 : 0;
+    return {json[0].AsFloat(), json[1].AsFloat(), json.size() == 3 ? json[2].AsFloat() : neutral, 0};
 }
 
 /// Either a list of [time, value] or [time, value, ease], or one value that holds throughout.
@@ -44,7 +44,7 @@ void ReadKeys(const Json& json, Ease clipEase, ClipTrack& track) {
         if (time < (track.keys.empty() ? 0 : track.keys.back().time)) throw JsonError("keys must be in order of time");
 
         Ease ease = key.size() == 3 ? ReadEase(key[2].AsString()) : clipEase;
-        if (track.property->channel->kind == ClipChannel::Kind::Flag) ease = Ease::Step;
+        if (track.property->kind == ClipProperty::Kind::Flag) ease = Ease::Step;
         track.keys.push_back({time, ReadValue(key[1], track), ease});
     }
 }
@@ -59,9 +59,7 @@ ClipTrack ReadTrack(const std::string& path, std::string_view name, const Json& 
     track.property = ClipProperty::Named(name);
     if (!track.property) throw JsonError("unknown property");
 
-    const ClipChannel::Kind kind = track.property->channel->kind;
-    const bool hasAxes = kind == ClipChannel::Kind::Vector || kind == ClipChannel::Kind::Angles;
-    if (!hasAxes && track.axis != ClipTrack::kAllAxes) throw JsonError("this property has no axes");
+    if (!track.property->hasAxes() && track.axis != ClipTrack::kAllAxes) throw JsonError("this property has no axes");
     ReadKeys(keys, clipEase, track);
     return track;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -9,26 +10,28 @@ namespace Platform {
 class Node;
 class SceneObject;
 
-/// A value of a node or of one of its components that clips can key.
+/// A value of a node or of one kind of component.
 struct ClipChannel {
-    enum class Kind { Number, Vector, Angles, Color, Flag };
-
-    Kind kind;
     /// The object on that node that has the value, or null.
     SceneObject* (*find)(Node&);
     Vec4 (*read)(SceneObject&);
     void (*write)(SceneObject&, Vec4);
 };
 
-/// What a track's name means: a channel, and how the keys relate to the value that it has at rest.
+/// What a track's name means.
 struct ClipProperty {
+    enum class Kind { Number, Vector, Factors, Angles, Color, Flag };
+    /// How the keys relate to the value that the channel has at rest.
     enum class Blend { Replace, AddToRest, MultiplyRest };
 
     /// Null for an unknown name.
     static const ClipProperty* Named(std::string_view name);
 
+    bool hasAxes() const { return kind == Kind::Vector || kind == Kind::Factors || kind == Kind::Angles; }
+
     std::string_view name;
-    const ClipChannel* channel;
+    Kind kind;
+    std::array<const ClipChannel*, 3> channels;  ///< The first that a node has is the one that is keyed.
     Blend blend = Blend::Replace;
 };
 

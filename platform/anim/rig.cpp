@@ -21,17 +21,18 @@ std::optional<std::size_t> Rig::Bind(const ClipTrack& track, Node& root) {
 
     Ref<Node> node = root.Find(path);
     if (!node) node = root.FindDeep(path);
-    const ClipChannel* channel = track.property->channel;
-    SceneObject* object = node ? channel->find(*node) : nullptr;
-    if (!object) {
-        if (!isOptional) Log::Warning("{} has no \"{}\" with a {} to animate", root.path(), path, track.property->name);
-        return std::nullopt;
+    for (const ClipChannel* channel : track.property->channels) {
+        if (SceneObject* object = node && channel ? channel->find(*node) : nullptr) return JointFor(*object, *channel);
     }
+    if (!isOptional) Log::Warning("{} has no \"{}\" whose {} can be keyed", root.path(), path, track.property->name);
+    return std::nullopt;
+}
 
+std::size_t Rig::JointFor(SceneObject& object, const ClipChannel& channel) {
     for (std::size_t i = 0; i < _joints.size(); ++i) {
-        if (_joints[i].object == object && _joints[i].channel == channel) return i;
+        if (_joints[i].object == &object && _joints[i].channel == &channel) return i;
     }
-    _joints.push_back({object, channel});
+    _joints.push_back({object, &channel});
     return _joints.size() - 1;
 }
 
@@ -66,7 +67,7 @@ void Rig::BoundTrack::Apply(Joint& target, float seconds) const {
     if (track->axis == ClipTrack::kAllAxes) return target.Write(keyed);
 
     // The other axes are the game's to move. Angles do not read back as they were written, so those are remembered.
-    Vec4 whole = target.channel->kind == ClipChannel::Kind::Angles ? target.value : target.channel->read(*object);
+    Vec4 whole = track->property->kind == ClipProperty::Kind::Angles ? target.value : target.channel->read(*object);
     whole[track->axis] = keyed[track->axis];
     target.Write(whole);
 }

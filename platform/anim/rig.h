@@ -42,6 +42,7 @@ private:
     };
 
     std::optional<std::size_t> Bind(const ClipTrack& track, Node& root);
+    std::size_t JointFor(SceneObject& object, const ClipChannel& channel);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Joint> _joints;

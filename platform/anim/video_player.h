@@ -29,6 +29,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Rewind();
     void Show(const std::shared_ptr<Sprite>& frame);
 
     std::vector<std::shared_ptr<Sprite>> _frames;
