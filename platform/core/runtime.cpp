@@ -48,14 +48,17 @@ void Runtime::AtShutdown(std::function<void()> step) {
 
 void Runtime::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
-    for (auto& steps : _steps) {
-        std::erase_if(steps, [](const auto& step) { return !step->owner.isAlive(); });
-        // By index: a step may bring a new system to life, which adds a step.
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const Step& step = *steps[i];
-            const auto hold = step.owner.Hold();
-            if (step.owner.isAlive()) Guarded(step.run);
-        }
+    for (int phase = 0; phase <= static_cast<int>(Phase::Destruction); ++phase) RunPhase(static_cast<Phase>(phase));
+}
+
+void Runtime::RunPhase(Phase phase) {
+    auto& steps = _steps[static_cast<std::size_t>(phase)];
+    std::erase_if(steps, [](const auto& step) { return !step->owner.isAlive(); });
+    // By index: a step may bring a new system to life, which adds a step.
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = *steps[i];
+        const auto hold = step.owner.Hold();
+        if (step.owner.isAlive()) Guarded(step.run);
     }
 }
 

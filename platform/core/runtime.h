@@ -26,8 +26,10 @@ enum class Phase {
     Cameras,
     Layout,
     Effects,  ///< Particles and sound.
-    Present,  ///< The host draws, then runs the debug GUI.
+    Gui,      ///< The debug GUI is laid out, so that it is drawn with the rest.
+    Present,
     Destruction,
+    Paused,  ///< No part of a frame: it runs a few times a second in place of frames, while the game is paused.
     Count
 };
 
@@ -76,6 +78,7 @@ public:
 
     /// Runs one frame that took so long. What a step throws is logged, and the frame goes on.
     void RunFrame(double seconds = 1.0 / 60);
+    void RunPhase(Phase phase);
 
 private:
     struct State {

@@ -27,10 +27,13 @@ public:
 
     std::vector<RawStep> queuedSteps;
     std::vector<Key> queuedKeys;
+    std::string queuedText;
     float outstandingSpread = 0;
 
     std::vector<Touch> touches;
     std::vector<Key> keys;
+    std::string text;
+    bool isLeftAltHeld = false;
     Vec2 mousePosition{-1};
     std::optional<int> buttonFinger;
     bool pressed = false;
@@ -39,6 +42,7 @@ public:
 private:
     void Settle() {
         keys = std::exchange(queuedKeys, {});
+        text = std::exchange(queuedText, {});
         pressed = released = false;
         std::erase_if(touches, [](const Touch& touch) { return touch.isOver(); });
         for (Touch& touch : touches) {
@@ -151,6 +155,14 @@ bool WasKeyPressed(Key key) {
     return std::ranges::count(devices().keys, key) > 0;
 }
 
+bool isLeftAltHeld() {
+    return devices().isLeftAltHeld;
+}
+
+const std::string& typedText() {
+    return devices().text;
+}
+
 void QueuePress(int fingerId, Vec2 point) {
     devices().queuedSteps.push_back({fingerId, TouchPhase::Began, point});
 }
@@ -169,6 +181,14 @@ void QueueWheel(float notches) {
 
 void QueueKey(Key key) {
     devices().queuedKeys.push_back(key);
+}
+
+void QueueText(std::string_view text) {
+    devices().queuedText += text;
+}
+
+void SetLeftAltHeld(bool held) {
+    devices().isLeftAltHeld = held;
 }
 
 void CancelTouches() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -19,7 +21,7 @@ struct Touch {
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Escape, Tab, F1, O, C };
+enum class Key { Escape, Tab, F1, O, C, Backspace };
 
 /// The input of the current frame. The mouse is both the button and touch 0; the first real touch is the button too.
 namespace Input {
@@ -34,6 +36,9 @@ bool isButtonHeld();
 bool wasButtonPressed();
 bool wasButtonReleased();
 bool WasKeyPressed(Key key);
+bool isLeftAltHeld();
+/// What was typed or pasted since the last frame.
+const std::string& typedText();
 
 // For the host. Points are in screen units. Each finger takes one step a frame, so a quick click is never lost.
 void QueuePress(int fingerId, Vec2 point);
@@ -42,6 +47,8 @@ void QueueRelease(int fingerId, Vec2 point);
 /// Positive notches spread the two fingers.
 void QueueWheel(float notches);
 void QueueKey(Key key);
+void QueueText(std::string_view text);
+void SetLeftAltHeld(bool held);
 /// Ends every touch as cancelled, when the window can no longer report its release.
 void CancelTouches();
 

@@ -71,7 +71,7 @@ protected:
     virtual void OnFixedUpdate() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
-    /// The debug GUI pass; it runs only in frames that are drawn.
+    /// The pass in which the debug GUI may be called.
     virtual void OnGui() {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

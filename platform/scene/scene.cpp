@@ -30,6 +30,7 @@ Scene::Scene() : _fixedTime(Time::preciseTime()) {
     runtime.EachFrame(Phase::Fixed, *this, [this] { RunFixedSteps(); });
     runtime.EachFrame(Phase::Update, *this, [] { ForEachStarted([](Behaviour& each) { each.OnUpdate(); }); });
     runtime.EachFrame(Phase::LateUpdate, *this, [] { ForEachStarted([](Behaviour& each) { each.OnLateUpdate(); }); });
+    runtime.EachFrame(Phase::Gui, *this, [] { ForEachStarted([](Behaviour& each) { each.OnGui(); }); });
     runtime.EachFrame(Phase::Destruction, *this, [this] { RunDestruction(); });
     runtime.AtShutdown([this] {
         while (!_roots.empty()) DestroyRoots(true);
@@ -109,10 +110,6 @@ void Scene::RunDestruction() {
         }
         std::exchange(_graveyard, {}).clear();
     }
-}
-
-void Scene::RunGui() {
-    ForEachStarted([](Behaviour& each) { each.OnGui(); });
 }
 
 void Scene::SendPause(bool isPaused) {

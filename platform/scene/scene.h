@@ -40,7 +40,6 @@ public:
     }
 
     // For the host.
-    void RunGui();
     void SendPause(bool isPaused);
     void SendFocus(bool hasFocus);
     void SendQuit();
