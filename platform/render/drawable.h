@@ -39,11 +39,14 @@ protected:
 
     /// The shared material, or the plain one.
     const Material& material() const;
+    /// The material's colour times this renderer's.
+    Color tint() const { return material().color * color(); }
     /// Where a value is to be read: this renderer's own when they have it, else the material's.
     const ShaderValues& ValuesWith(std::string_view name) const;
-    /// A list for flat geometry with that texture, set up as the material asks.
-    DrawList& BeginFlat(RenderQueue& queue, std::shared_ptr<Texture> texture, Blend blend = Blend::Alpha,
-                        int defaultQueue = kTransparentQueue) const;
+    /// A list for flat geometry, in the material's queue if it names one.
+    DrawList& AddFlat(RenderQueue& queue, int defaultQueue = kTransparentQueue) const;
+    /// Flat geometry with that texture, as the material has it drawn.
+    DrawState FlatState(std::shared_ptr<Texture> texture, Blend defaultBlend = Blend::Alpha) const;
 
 private:
     void Submit(RenderQueue& queue) final;

@@ -36,6 +36,9 @@ public:
     int queue = kAutomaticQueue;
     ShaderValues values;
 
+    /// The width, in screen units, of the line around a mesh; 0 for none.
+    float outlineWidth() const;
+
     void Fields(FieldVisitor& field);
     void Load(const AssetData& data, const FieldContext& context) override;
 };

@@ -45,6 +45,7 @@ public:
         const DrawList* flat = nullptr;  ///< Either this, or the rest.
         MeshDraw draw;
         const Mesh::Piece* piece = nullptr;
+        Blend blend = Blend::Opaque;
         bool isMirrored = false;
 
         /// Whether both can be instances of one draw call.
@@ -74,6 +75,7 @@ public:
 private:
     void ApplyClips();
     void Sort();
+    void GatherInstances(std::span<Item> run);
 
     const Camera* _camera = nullptr;
     Mat4 _viewProjection{1};

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class DrawList;
+
 /// Where a sprite lies on its texture, and how it is sized.
 struct SpriteLayout {
     Rect rect;          ///< In pixels from the top left of the texture.
@@ -41,6 +43,8 @@ public:
 
     /// The uv of a point of the sprite given as 0..1 from its **bottom left**.
     Vec2 UvAt(Vec2 fraction) const;
+    /// Adds the whole sprite as a quad that reaches so far to the right of its centre and so far up.
+    void AddQuad(DrawList& list, Vec3 center, Vec3 right, Vec3 up, const Color& color) const;
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -26,6 +26,7 @@ protected:
 
 private:
     Rect localRect() const;
+    Mat4 MatrixFor(const Camera& camera) const;
     void AddRectangle(DrawList& list, const Mat4& matrix, const Rect& rect, const Color& tint) const;
     void AddGrid(DrawList& list, Mat4 matrix, const Color& tint) const;
 

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -29,5 +31,22 @@ using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+
+template <class T>
+void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, values.size() * sizeof(T), values.data(), usage);
+}
+
+/// Feeds a shader input from the bound buffer of `Record`s. Bytes are read as 0..1.
+template <class Record>
+void PointInput(GLuint input, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(input);
+    glVertexAttribPointer(input, components, type, type != GL_FLOAT, sizeof(Record), reinterpret_cast<void*>(offset));
+}
+
+inline void SetCapability(GLenum capability, bool isOn) {
+    (isOn ? glEnable : glDisable)(capability);
+}
 
 }  // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/render/gl/resource_cache.h"
+
+#include <cstddef>
+
+#include "platform/render/gl/programs.h"
+
+namespace Platform {
+namespace {
+
+/// Smaller levels would blur the neighbours on an atlas page into each other.
+constexpr GLint kLastMipLevel = 2;
+
+/// Filtering straight colour would drag the colour of invisible pixels into every edge.
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const int alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
+}
+
+void Upload(const Texture& texture) {
+    const GLint wrap = texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    if (texture.isRenderTarget() || texture.width() == 0) {
+        const Color32 nothing = kClear;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &nothing);
+        return;
+    }
+    std::vector<std::uint8_t> pixels = texture.CopyPixels();
+    if (texture.format() == PixelFormat::Field) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        return;
+    }
+    Premultiply(pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GLuint ResourceCache::Bind(const std::shared_ptr<Texture>& texture) {
+    TextureCopy& copy = _textures[texture.get()];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.version != texture->version()) {
+        copy.source = texture;
+        copy.version = texture->version();
+        Upload(*texture);
+    }
+    return copy.name;
+}
+
+void ResourceCache::Bind(const std::shared_ptr<Mesh>& mesh) {
+    const auto [entry, isNew] = _meshes.try_emplace(mesh.get());
+    MeshCopy& copy = entry->second;
+    glBindVertexArray(copy.inputs);
+    if (!isNew) return;
+
+    copy.source = mesh;
+    FillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices(), GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices(), GL_STATIC_DRAW);
+    PointInput<MeshVertex>(kPosition, 3, GL_FLOAT, offsetof(MeshVertex, position));
+    PointInput<MeshVertex>(kNormalOrEffect, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+    PointInput<MeshVertex>(kUv, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+    PointInput<MeshVertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+    for (GLuint input = kModelRow0; input <= kPull; ++input) glVertexAttribDivisor(input, 1);
+}
+
+void ResourceCache::DropUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(_textures, isUnused);
+    std::erase_if(_meshes, isUnused);
+}
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#include "platform/render/mesh_renderer.h"
+
+namespace Platform {
+namespace {
+
+const ComponentType<MeshRenderer> kMeshRendererType("MeshRenderer");
+
+}  // namespace
+
+void MeshRenderer::Fields(FieldVisitor& field) {
+    Drawable::Fields(field);
+    field("mesh", _mesh);
+}
+
+void MeshRenderer::Draw(RenderQueue& queue) const {
+    const Color shade = tint();
+    if (!_mesh || shade.a <= 0) return;
+
+    const float pull = Clamp01(ValuesWith("_WriteZ").GetFloat("_WriteZ"));
+    queue.AddMesh(node(), sortingOrder(), {.mesh = _mesh, .material = &material(), .tint = shade, .pull = pull});
+}
+
+}  // namespace Platform
