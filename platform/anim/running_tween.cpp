@@ -53,11 +53,9 @@ void RunningTween::Seek(double seconds) {
     ShowPass(pass, isOver ? _passSeconds : played - static_cast<double>(pass) * _passSeconds, isOver);
     if (WasInterrupted(run)) return;
 
+    _isComplete = isOver;
     if (const auto callback = onUpdate) callback();
-    if (WasInterrupted(run)) return;
-
-    const bool wasComplete = std::exchange(_isComplete, isOver);
-    if (isOver && !wasComplete) Finish();
+    if (isOver && !WasInterrupted(run)) Finish();
 }
 
 void RunningTween::ShowPass(std::int64_t pass, double seconds, bool isOver) {
@@ -66,6 +64,7 @@ void RunningTween::ShowPass(std::int64_t pass, double seconds, bool isOver) {
 }
 
 void RunningTween::Finish() {
+    ++_run;
     if (const auto callback = onComplete) callback();
     // The callback may have restarted it.
     if (_isComplete && !isKept && !isMember) Kill();
@@ -139,6 +138,11 @@ void RunningSequence::AppendInterval(double seconds) {
     _passSeconds += std::max(seconds, 0.0);
 }
 
+void RunningSequence::Kill() {
+    RunningTween::Kill();
+    for (const Member& member : _members) member.tween->Kill();
+}
+
 void RunningSequence::Show(double seconds, bool) {
     if (seconds < _shownSeconds) return ShowBackwards(seconds);
     _shownSeconds = seconds;
@@ -158,7 +162,7 @@ void RunningSequence::ShowBackwards(double seconds) {
         const Member member = _members[i];
         if (seconds < member.start) {
             member.tween->Rewind();
-        } else if (seconds < member.start + member.tween->totalSeconds()) {
+        } else if (seconds + kTimeTolerance < member.start + member.tween->totalSeconds()) {
             member.tween->Seek(seconds - member.start);
         }
     }

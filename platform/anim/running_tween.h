@@ -26,7 +26,7 @@ public:
     void Seek(double seconds);
     /// Back to before the delay, showing the start value if the tween has one yet.
     void Rewind();
-    void Kill() { _isKilled = true; }
+    virtual void Kill() { _isKilled = true; }
 
     Ease ease = Ease::OutQuad;
     double delay = 0;
@@ -46,7 +46,7 @@ protected:
     virtual void Show(double /*seconds*/, bool /*isEnd*/) {}
     virtual void ShowStart() {}
 
-    /// Lets a step notice that a callback killed or restarted the tween under it.
+    /// Lets a step notice that a callback killed, restarted or completed the tween under it.
     int run() const { return _run; }
     bool WasInterrupted(int run) const { return isGone() || run != _run; }
     /// Puts the clock back without showing anything.
@@ -101,6 +101,7 @@ public:
     void Insert(double atSeconds, std::shared_ptr<RunningTween> member);
     void Append(std::shared_ptr<RunningTween> member);
     void AppendInterval(double seconds);
+    void Kill() override;
 
 private:
     struct Member {
