@@ -104,8 +104,8 @@ public:
         }
     }
 
-    std::vector<std::uint8_t> Resolve() const {
-        std::vector<std::uint8_t> bytes;
+    Picture Resolve() const {
+        Picture picture(_size.x / kSamples, _size.y / kSamples);
         for (int y = 0; y < _size.y; y += kSamples) {
             for (int x = 0; x < _size.x; x += kSamples) {
                 glm::vec4 sum(0);
@@ -113,12 +113,11 @@ public:
                     sum += _colors[static_cast<std::size_t>(y + i / kSamples) * _size.x + x + i % kSamples];
                 }
                 const glm::vec4 straight(sum.a > 0 ? glm::vec3(sum) / sum.a : glm::vec3(0), sum.a / (kSamples * kSamples));
-                for (int channel = 0; channel < 4; ++channel) {
-                    bytes.push_back(static_cast<std::uint8_t>(std::clamp(straight[channel], 0.f, 1.f) * 255 + 0.5f));
-                }
+                const glm::u8vec4 bytes(glm::clamp(straight, 0.f, 1.f) * 255.f + 0.5f);
+                picture.At(x / kSamples, y / kSamples) = {bytes.r, bytes.g, bytes.b, bytes.a};
             }
         }
-        return bytes;
+        return picture;
     }
 
 private:
@@ -139,7 +138,7 @@ T Blend(const Triangle& triangle, T ShapeVertex::*field, glm::vec3 weights) {
 
 }  // namespace
 
-std::vector<std::uint8_t> TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view) {
+Picture TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view) {
     SampleGrid grid(view.size, view.background);
     const Lens lens(subject, view);
     const glm::mat3 turn = Rotation(view.turn, {0, 1, 0});

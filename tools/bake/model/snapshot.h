@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "tools/bake/model/shapes.h"
+#include "tools/bake/sprite/picture.h"
 
 namespace Bake {
 
@@ -26,7 +25,7 @@ struct SnapshotView {
     glm::vec4 background{0};
 };
 
-/// Draws on the processor, anti-aliased, the same bytes every time. RGBA with straight alpha, top row first.
-std::vector<std::uint8_t> TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view);
+/// Draws on the processor, anti-aliased, the same bytes every time.
+Picture TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view);
 
 }  // namespace Bake
