@@ -39,12 +39,19 @@ std::pair<ModelPicture, TexturePtr> FindSprite(Job& job, const Value& reference)
     return {{fmt::format("@{}#page:{}", atlasName, page), {topLeft.x, topLeft.y, size.x, size.y}}, sprite->texture()};
 }
 
-glm::vec4 TexelAt(const Platform::Texture& texture, glm::vec2 uv) {
-    const glm::ivec2 size(texture.width(), texture.height());
-    const glm::ivec2 texel = glm::clamp(glm::ivec2(uv * glm::vec2(size)), glm::ivec2(0), size - 1);
-    const std::uint8_t* bytes = &texture.pixels()[4 * (static_cast<std::size_t>(texel.y) * size.x + texel.x)];
-    return glm::vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.f;
-}
+/// A texture's pixels, unpacked.
+struct Page {
+    explicit Page(const Platform::Texture& texture) : size(texture.size()), pixels(texture.CopyPixels()) {}
+
+    glm::vec4 At(glm::vec2 uv) const {
+        const glm::ivec2 texel = glm::clamp(glm::ivec2(uv * glm::vec2(size)), glm::ivec2(0), size - 1);
+        const std::uint8_t* bytes = &pixels[4 * (static_cast<std::size_t>(texel.y) * size.x + texel.x)];
+        return glm::vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.f;
+    }
+
+    glm::ivec2 size;
+    std::vector<std::uint8_t> pixels;
+};
 
 }  // namespace
 
@@ -53,29 +60,33 @@ Value ReadModelSource(Job& job, const Value& model) {
 }
 
 ModelNode BuildModel(Job& job, const Value& parts) {
-    return BuildModel(parts, {ReadPalette(job), [&](const Value& reference) { return FindSprite(job, reference).first; }});
+    return BuildModel(parts,
+                      {ReadPalette(job), [&](const Value& reference) { return FindSprite(job, reference).first; }});
 }
 
 SnapshotSubject PoseModel(Job& job, const Value& parts) {
     // All the pages stand side by side in one space, page n from u = n on.
-    std::vector<TexturePtr> pages;
+    std::vector<Page> pages;
+    std::map<std::string, std::size_t> indexOfPage;
     const auto findPicture = [&](const Value& reference) {
-        auto [picture, page] = FindSprite(job, reference);
-        picture.uv.x += static_cast<float>(pages.size());
-        pages.push_back(std::move(page));
+        auto [picture, texture] = FindSprite(job, reference);
+        const auto [entry, isNew] = indexOfPage.try_emplace(picture.page, pages.size());
+        if (isNew) pages.emplace_back(*texture);
+        picture.uv.x += static_cast<float>(entry->second);
         return picture;
     };
 
     SnapshotSubject subject;
     for (const Triangle& triangle : BuildModel(parts, {ReadPalette(job), findPicture}).Flattened()) {
-        const bool isSolid = std::ranges::all_of(triangle, [](const ShapeVertex& vertex) { return vertex.color.a >= 1; });
+        const bool isSolid =
+            std::ranges::all_of(triangle, [](const ShapeVertex& vertex) { return vertex.color.a >= 1; });
         (isSolid ? subject.solid : subject.translucent).push_back(triangle);
     }
     if (pages.empty()) return subject;
 
-    subject.decal = [pages](glm::vec2 uv) {
+    subject.decal = [pages = std::move(pages)](glm::vec2 uv) {
         const std::size_t page = std::min(static_cast<std::size_t>(uv.x), pages.size() - 1);
-        return TexelAt(*pages[page], uv - glm::vec2(page, 0));
+        return pages[page].At(uv - glm::vec2(page, 0));
     };
     return subject;
 }
