@@ -13,6 +13,9 @@ menagerie_test_code(test_support)
 set_property(SOURCE tests/support/test_paths.cpp PROPERTY COMPILE_DEFINITIONS
              MENAGERIE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" MENAGERIE_BUILD_DIR="${CMAKE_BINARY_DIR}")
 
+menagerie_library(game_support tests/game_support USES test_support driver game framework platform)
+menagerie_test_code(game_support)
+
 # menagerie_tests(FOLDER USES layers…): the program FOLDER_tests, from every source below tests/FOLDER.
 function(menagerie_tests folder)
     cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
@@ -28,5 +31,5 @@ endfunction()
 
 menagerie_tests(platform USES server platform)
 menagerie_tests(framework USES server framework platform)
-menagerie_tests(game USES driver server game framework platform)
-menagerie_tests(tools USES baker driver server game framework platform)
+menagerie_tests(game USES game_support driver server game framework platform)
+menagerie_tests(tools USES game_support baker driver server game framework platform)
