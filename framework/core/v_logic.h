@@ -17,6 +17,12 @@ using VLogicList = std::vector<std::shared_ptr<VLogic>>;
 /// every `Ref` to it, which is how to keep a back-link, tests false.
 class VLogic : public Shared {
 public:
+    VLogic() { ++_liveCount; }
+    ~VLogic() override { --_liveCount; }
+
+    /// How many logic objects are in memory, destroyed or not. A figure that keeps growing is a leak.
+    static int LiveCount() { return _liveCount; }
+
     // Start, pause and quit do not reach the children; the four per-frame hooks and destruction do.
     virtual void DoStart() {}
     virtual void DoUpdate();
@@ -58,6 +64,8 @@ public:
 private:
     void RunPass(void (VLogic::*hook)());
     bool IsDriving(const VLogic* logic) const;
+
+    static inline int _liveCount = 0;
 
     VLogicList _dirveList;
     /// What a pass walks; null once the drive list has changed. A running pass keeps its own hold on it.
