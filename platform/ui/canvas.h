@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// Draws the graphics below it, parents before children. A root canvas places itself in front of its camera so as to
-/// fill the view, and is seen only through that camera. A nested canvas gives its branch a sorting order of its own.
+/// Draws the graphics below it, parents before children. One with a camera is a root: it places itself so as to fill
+/// that camera's view, and is seen only through it. A nested canvas gives its branch a sorting order of its own.
 /// A disabled canvas hides its branch, which stays active.
 class Canvas final : public UiComponent {
 public:

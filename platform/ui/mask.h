@@ -12,6 +12,7 @@ public:
 };
 
 /// Cuts the graphics below it to the shape of the graphic on its own node. Rays are cut to its rectangle.
+/// A mask inside another adds its shape to the outer one's.
 class Mask : public UiComponent {
 public:
     /// Whether the graphic that gives the shape is also seen.

@@ -48,6 +48,9 @@ public:
     Ref<RectTransform> parent() const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> worldCorners() const;
+    Bounds worldBounds() const {
+        return Bounds{{rect().min(), 0}, {rect().max(), 0}}.Transformed(node().worldMatrix());
+    }
     Vec3 worldCenter() const { return node().TransformPoint({rect().center(), 0}); }
 
     void Fields(FieldVisitor& field) override;
@@ -59,7 +62,6 @@ private:
     void ReadAnchors(FieldVisitor& field);
     void ReadInsets(FieldVisitor& field, Vec2& position);
     void MeasureAnchors();
-    void Place(Vec2 anchoredPosition);
     void Refresh(Vec2 anchoredPosition);
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f};

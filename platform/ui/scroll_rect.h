@@ -49,7 +49,7 @@ private:
     };
 
     Range restingRange() const;
-    Vec2 PointerInViewport(const PointerEvent& event) const;
+    Vec2 InViewport(Vec2 screenPoint) const;
     void Glide(float seconds);
 
     Ref<RectTransform> _content;

@@ -34,7 +34,7 @@ public:
 
     SelectionState state() const { return _state; }
     /// Reads the groups above it again.
-    void OnCanvasGroupChanged() { RefreshState(false); }
+    void OnCanvasGroupChanged() { RefreshState(); }
 
     /// Takes on the look of a state. Called at every change of state.
     virtual void DoStateTransition(SelectionState state, bool instant);
@@ -54,7 +54,7 @@ protected:
 
 private:
     SelectionState CurrentState() const;
-    void RefreshState(bool instant);
+    void RefreshState();
     void ShowStateSprite(SelectionState state);
 
     Ref<Graphic> _targetGraphic;

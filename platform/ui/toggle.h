@@ -9,7 +9,7 @@ namespace Platform {
 
 class Toggle;
 
-/// Keeps at most one of the active toggles below it on.
+/// Keeps at most one of the toggles below it on, hidden ones included.
 class ToggleGroup final : public Component {
 public:
     /// When false, the one that is on cannot be turned off, except by turning another on.

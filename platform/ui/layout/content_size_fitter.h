@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "platform/ui/ui_component.h"
 
 namespace Platform {
@@ -21,7 +19,7 @@ private:
     glm::bvec2 _fits{false, false};
     Vec2 _padding{0};
     Vec2 _minSize{0};
-    Vec2 _maxSize{std::numeric_limits<float>::max()};
+    Vec2 _maxSize{1e6f};
 };
 
 }  // namespace Platform

@@ -18,7 +18,7 @@ void MarkDirty(Node& node);
 /// Works out all that were asked for.
 void Flush();
 
-/// The greatest length that the node's components ask for, or else the length that it has.
-float PreferredSize(const RectTransform& rect, Axis axis);
+/// What the group on the node needs, or else the most that its other components ask for, if any does.
+std::optional<float> PreferredSize(const Node& node, Axis axis);
 
 }  // namespace Platform::Layout

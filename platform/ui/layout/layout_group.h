@@ -26,7 +26,7 @@ protected:
     std::vector<RectTransform*> CollectChildren() const;
     /// The length inside the padding.
     float InnerLength(Axis axis) const;
-    /// Where content of that length begins, from the left or top edge. Content that is too long begins at the padding.
+    /// Where content of that length begins, from the left or top edge.
     float AlignedStart(Axis axis, float contentLength) const;
     /// `start` is from the left or top edge.
     static void PlaceChild(RectTransform& child, Axis axis, float start, float length);
