@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/tables/common_tables.h"
+#include "framework/tables/v_data.h"
+#include "game/foundation/menagerie.h"
+
+namespace Menagerie {
+
+/// The saved count of one item. Only `MItemModule` changes it.
+struct MItemData : VData<ItemRowData> {
+    int num = 0;
+
+    MItemData() = default;
+    explicit MItemData(const ItemRowData& row) : VData(row.key), num(row.initNum) {}
+
+    void Fields(FieldVisitor& field) {
+        VData::Fields(field);
+        field("_num", num);
+    }
+};
+
+struct MItemDataDict : VDataDict<MItemData> {};
+
+}  // namespace Menagerie

@@ -1,0 +1,75 @@
+// The format of the save. This is the one file that needs every record's header.
+
+#include "game/foundation/items/m_item_data.h"
+#include "game/foundation/items/m_open_data.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/foundation/save/m_completed_purchase.h"
+#include "platform/core/fields.h"
+
+namespace Menagerie {
+namespace {
+
+/// A record that always exists, whatever the stored text holds.
+template <class T>
+void Record(FieldVisitor& field, std::string_view name, std::shared_ptr<T>& record) {
+    if (!record) record = std::make_shared<T>();
+    field(name, record);
+}
+
+}  // namespace
+
+void MArchive::Fields(FieldVisitor& field) {
+    VArchiveModule::Fields(field);
+
+    // _achievementDict
+
+    // _sceneDict
+
+    Record(field, "_itemDict", _itemDict);
+
+    // _guideDict
+
+    Record(field, "_openDict", _openDict);
+
+    // _saleGroupArgsDict
+
+    // _mahjongLevelRecord
+
+    // _adjustTokenRecord
+
+    Record(field, "_payEventRecord", _payEventRecord);
+
+    // _operateEventRecord
+
+    // _hopperRecord
+
+    field("_depositBoxData", _depositBoxData);
+
+    // _playerSegment
+
+    // _adVideoDataDict
+
+    // _mahjGameEvent
+
+    // _mSalePackRecordData
+
+    // _mBluePrintDatas
+
+    // _mADInsertData
+
+    // _mDailyRewardData
+
+    // _mDailyTaskSaveData
+
+    field("_loginTimeString", _loginTimeString);
+    field("_preLoginDateTimeString", _preLoginDateTimeString);
+    field("_sevendayLogin", _sevendayLogin);
+    field("_isPopedRateInGpRecommond", _isPopedRateInGpRecommond);
+    field("_popRateSection", _popRateSection);
+    field("_fbLoginReward", _fbLoginReward);
+    field("_fbLoginpanelPoped", _fbLoginpanelPoped);
+    field("_notificationEnable", _notificationEnable);
+    field("_nonConsumableProduct", _nonConsumableProduct);
+}
+
+}  // namespace Menagerie

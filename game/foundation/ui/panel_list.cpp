@@ -1,0 +1,109 @@
+#include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/dialogs/m_common_box_panel.h"
+#include "game/foundation/dialogs/m_common_dialog_box_panel.h"
+#include "game/foundation/dialogs/m_doing_panel.h"
+#include "game/foundation/dialogs/m_got_item_panel.h"
+#include "game/foundation/dialogs/m_msg_panel.h"
+#include "game/foundation/dialogs/m_quite_game_tips_panel.h"
+#include "game/foundation/launch/m_first_loading_panel.h"
+#include "game/foundation/launch/m_other_loading_panel.h"
+#include "game/foundation/transition/m_transition_panel.h"
+#include "game/foundation/ui/m_ui_module.h"
+
+namespace Menagerie {
+
+void MUIModule::AddGamePanels() {
+    AddPanel<MFirstLoadingPanel>();
+    AddPanel<MOtherLoadingPanel>();
+
+    // MGMPanel
+
+    AddPanel<MMsgPanel>(BackKey::PassesBy);
+
+    // MSceneToolsPanel
+
+    AddPanel<MFloatPanel>(BackKey::PassesBy);
+
+    // MGuidePanel
+
+    // MHomePanel
+
+    // MDayAndNightPanel
+
+    // MEnterGamePanel
+
+    // MGamingPanel
+
+    // MVictoryPanel
+
+    // MOptionPanel
+
+    // MLanguagePanel
+
+    // MOpenZooPanel
+
+    // MBuildingPanel
+
+    // MTurntablePanel
+
+    // MBankPanel
+
+    // MRequestCoinPanel
+
+    AddPanel<MCommonBoxPanel>();
+    AddPanel<MQuiteGameTipsPanel>();
+
+    // MLevelUpPanel
+
+    AddPanel<MTransitionPanel>();
+
+    // MRealFailPanel
+
+    AddPanel<MGotItemPanel>();
+
+    // MArchiveComparisonPanel
+
+    AddPanel<MDoingPanel>();
+
+    // MSalePackPanel
+
+    // MDepositBoxPanel
+
+    // MDepositboxHelpPanel
+
+    // MUpgradePropHelpPanel
+
+    // MDeadGamePanel
+
+    // MSevenDayPanel
+
+    // MOutAppPanel
+
+    // MPopRatePanel
+
+    AddPanel<MPopSelectablePanel>();
+
+    // MFBLoginPanel
+
+    // MBuyBuildingPanel
+
+    // MDesignHousePanel
+
+    // MPopAddWorkShopPanel
+
+    // MPopCancelWorkShopPanel
+
+    // MPopBuyDesignSlotPanel
+
+    // MPopResearchFastPanel
+
+    // MPopDesignHouseEffectPanel
+
+    AddPanel<MCommonDialogBoxPanel>();
+
+    // MDailyRewardPanel
+
+    // MGameTaskPanel
+}
+
+}  // namespace Menagerie
