@@ -83,6 +83,9 @@ private:
     bool BecomeInstance();
     void Register(Registration added);
     template <class Call>
+    void ForEachModule(Call call);
+    /// To the game machine and then to every module; nothing before the machine exists.
+    template <class Call>
     void Forward(Call call);
 
     void StartConfigRead();

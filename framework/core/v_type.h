@@ -13,7 +13,7 @@ class VType {
 public:
     template <class T>
     static VType Of() {
-        return VType(typeid(T), [](const VLogic& logic) { return dynamic_cast<const T*>(&logic) != nullptr; });
+        return VType(typeid(T), [](const VLogic* logic) { return dynamic_cast<const T*>(logic) != nullptr; });
     }
 
     /// An object's own class. It recognises its subclasses only when `T` is that very class.
@@ -29,7 +29,7 @@ public:
     /// Whether the object is of exactly this class.
     bool IsClassOf(const VLogic& logic) const { return *_info == typeid(logic); }
     /// Whether the object is of this class or of one derived from it.
-    bool Includes(const VLogic& logic) const { return _includes ? _includes(logic) : IsClassOf(logic); }
+    bool Includes(const VLogic& logic) const { return _includes ? _includes(&logic) : IsClassOf(logic); }
     bool IsBaseOf(const VLogic& logic) const { return !IsClassOf(logic) && Includes(logic); }
 
     const std::type_info& info() const { return *_info; }
@@ -37,7 +37,7 @@ public:
     bool operator==(const VType& other) const { return *_info == *other._info; }
 
 private:
-    using Test = bool (*)(const VLogic&);
+    using Test = bool (*)(const VLogic*);
 
     VType(const std::type_info& info, Test includes) : _info(&info), _includes(includes) {}
 

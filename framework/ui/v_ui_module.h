@@ -139,7 +139,7 @@ private:
 
     VPanelList allPanels() const;
     bool IsWaiting(const VPanel* panel) const;
-    bool CancelOpenRequest(VPanel* panel);
+    void CancelOpenRequest(VPanel* panel);
     bool RemoveFromStack(VPanel* panel);
     void OnPanelPreLoadComplete(VPanel& panel);
     void ServeWaitList();

@@ -1,0 +1,188 @@
+#include "framework/save/v_archive_module.h"
+
+#include <algorithm>
+
+#include "framework/core/e_player_prefs.h"
+#include "framework/core/v.h"
+#include "framework/core/v_config.h"
+#include "framework/core/v_launch_manager.h"
+#include "framework/core/v_tools.h"
+#include "framework/save/v_cloud_copy.h"
+#include "platform/core/date_time.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/host/application.h"
+#include "platform/io/preferences.h"
+
+namespace Trelix {
+namespace {
+
+constexpr std::string_view kSaveKey = EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2;
+constexpr char kPlatformMember[] = "bind_platform_name";
+constexpr char kIdMember[] = "bind_platform_id";
+constexpr char kCloudFileSuffix[] = ".es3";
+
+std::string LaunchTimesKey() {
+    return Application::version() + EPlayerPrefs::CurrentVersionCompleteLaunchTime;
+}
+
+/// Picks a member's text out of a save that cannot be parsed.
+std::string ScanForMember(const std::string& json, std::string_view name) {
+    const std::string opening = fmt::format("\"{}\":\"", name);
+    const std::size_t found = json.find(opening);
+    if (found == std::string::npos) return {};
+
+    const std::size_t start = found + opening.size();
+    return json.substr(start, json.find('"', start) - start);
+}
+
+bool Store(const std::string& json) {
+    Prefs().SetString(kSaveKey, json);
+    if (Prefs().Flush()) return true;
+
+    Log::Error("存档写盘失败");
+    return false;
+}
+
+}  // namespace
+
+VArchiveModule::VArchiveModule() : _cloud(std::make_unique<VCloudCopy>(*this)) {}
+
+VArchiveModule::~VArchiveModule() = default;
+
+void VArchiveModule::Fields(FieldVisitor& field) {
+    field(kPlatformMember, bind_platform_name);
+    field(kIdMember, bind_platform_id);
+    field("_request_asset_batch_index", _request_asset_batch_index);
+    field("_firstLaunchVersion", _firstLaunchVersion);
+    field("_firstLaunchDateTime", _firstLaunchDateTime);
+    field("_userPropertiesKeyList", _userPropertiesKeyList);
+    field("_userPropertiesValueList", _userPropertiesValueList);
+    field("_logCacheList", _logCacheList);
+}
+
+void VArchiveModule::ReadJson(const std::string& json) {
+    FromJson(Json::Parse(json), *this);
+
+    const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());
+    _userPropertiesKeyList.resize(pairs);
+    _userPropertiesValueList.resize(pairs);
+}
+
+std::string VArchiveModule::ToJsonText() const {
+    return ToJson(*this).Dump();
+}
+
+bool VArchiveModule::ReadStored() {
+    const std::string json = Prefs().GetString(kSaveKey);
+    if (json.empty()) return true;
+
+    try {
+        ReadJson(json);
+        return true;
+    } catch (const std::exception& error) {
+        // The fresh record will soon be written over it.
+        Prefs().SetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(json)), json);
+        Prefs().Flush();
+
+        const std::string message = fmt::format("整个存档丢失 error:{},json:{}", error.what(), json);
+        Log::Error("{}", MaskAccount(message, ScanForMember(json, kPlatformMember), ScanForMember(json, kIdMember)));
+        return false;
+    }
+}
+
+void VArchiveModule::Initialize() {
+    if (_firstLaunchVersion.empty()) _firstLaunchVersion = Application::version();
+    if (_firstLaunchDateTime.empty()) _firstLaunchDateTime = Clock::Now().ToString();
+}
+
+void VArchiveModule::DoUpdate() {
+    VModule::DoUpdate();
+    _cloud->Update();
+}
+
+void VArchiveModule::DoDestroy() {
+    _cloud->RefuseUploads();
+    VModule::DoDestroy();
+}
+
+std::string VArchiveModule::SaveAll() {
+    const std::string json = ToJsonText();
+    if (_isReplaced) return json;
+
+    if (Store(json) && V::logEnable()) {
+        Log::Info("存档写盘成功,json:{}", MaskAccount(json, bind_platform_name, bind_platform_id));
+    }
+    return json;
+}
+
+bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::string& id) {
+    if (platform.empty() || id.empty()) {
+        Log::Error("参数无效……");
+        return false;
+    }
+    if (platform == bind_platform_name && id == bind_platform_id) return true;
+    if (!bind_platform_name.empty() || !bind_platform_id.empty()) {
+        Log::Error("需要切换存档,请调用别的接口……");
+        return false;
+    }
+
+    bind_platform_name = platform;
+    bind_platform_id = id;
+    Log::Info("存档绑定成功,platform {} id {}", platform, MaskAccount(id, platform, id));
+    UploadArchive2Cloud();
+    return true;
+}
+
+void VArchiveModule::UploadArchive2Cloud(Callback<bool> callback) {
+    _cloud->QueueUpload(std::move(callback));
+}
+
+void VArchiveModule::DownloadSpecifyArchive(const std::string& platform, const std::string& id,
+                                            ArchiveDownloadCallback callBack) {
+    if (platform.empty() || id.empty()) {
+        Log::Error("参数无效");
+        return;
+    }
+    _cloud->QueueDownload(platform, id, std::move(callBack));
+}
+
+void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json) {
+    VLaunchManager* launcher = VLaunchManager::instance();
+    if (!launcher) {
+        Log::Error("无法重启游戏，不能更换存档……");
+        return;
+    }
+
+    if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
+    _isReplaced = true;
+    _cloud->RefuseUploads();
+    Store(json);
+    launcher->ReStart(false);
+}
+
+std::string VArchiveModule::CloudFileName(const std::string& platform, const std::string& id) {
+    return VTools::CalculateMD5Hash(platform + id) + kCloudFileSuffix;
+}
+
+void VArchiveModule::SetRequestAssetBatchIndex(int index) {
+    _request_asset_batch_index = std::max(_request_asset_batch_index, index);
+}
+
+int VArchiveModule::currentVersionCompleteLaunchTimes() {
+    return Prefs().GetInt(LaunchTimesKey());
+}
+
+void VArchiveModule::SetCurrentVersionCompleteLaunchTimes(int times) {
+    Prefs().SetInt(LaunchTimesKey(), times);
+}
+
+int VArchiveModule::valid_asset_batch_index() {
+    return V::GameConfig().hotFixEnable() ? Prefs().GetInt(EPlayerPrefs::Valid_asset_batch_index, -1) : -1;
+}
+
+bool VArchiveModule::valid_asset_batch_from_server() {
+    return Prefs().GetInt(EPlayerPrefs::Valid_asset_batch_from_server) > 0;
+}
+
+}  // namespace Trelix

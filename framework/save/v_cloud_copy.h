@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "framework/save/v_archive_module.h"
+
+namespace Platform {
+class HttpRequest;
+}
+
+namespace Trelix {
+
+/// The save's traffic with the cloud-save server: a queue of uploads and one of downloads, each served one at a time.
+class VCloudCopy {
+public:
+    explicit VCloudCopy(VArchiveModule& archive);
+    ~VCloudCopy();
+
+    void QueueUpload(Callback<bool> callback);
+    void QueueDownload(std::string platform, std::string id, ArchiveDownloadCallback callback);
+    /// Aborts the running upload, and fails it and every later one.
+    void RefuseUploads();
+    void Update();
+
+private:
+    struct Download {
+        std::string platform;
+        std::string id;
+        ArchiveDownloadCallback callback;
+    };
+
+    bool StartUpload();
+    void FinishUpload();
+    void AnswerUpload(bool success);
+    void StartDownload();
+    void FinishDownload();
+    void AnswerDownloads(bool success, const std::string& json);
+
+    VArchiveModule& _archive;
+
+    // A running transfer belongs to the head of its queue.
+    std::deque<Callback<bool>> _archiveUploadCallBackList;
+    std::unique_ptr<HttpRequest> _uploadRequest;
+    bool _refusesUploads = false;
+    std::deque<Download> _downloads;
+    std::unique_ptr<HttpRequest> _currentDownloadRequest;
+};
+
+/// The text for a log, without the account's id and cloud file name: either alone unlocks its cloud save.
+std::string MaskAccount(std::string text, const std::string& platform, const std::string& id);
+
+}  // namespace Trelix
