@@ -19,6 +19,7 @@ float WrapDegrees(double radians) {
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view hex) {
+    if (hex.size() == 4) return Parse(std::string{hex[0], hex[1], hex[1], hex[2], hex[2], hex[3], hex[3]});
     if (!hex.starts_with('#') || (hex.size() != 7 && hex.size() != 9)) return std::nullopt;
     std::uint32_t bits = 0;
     const char* end = hex.data() + hex.size();

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <map>
 #include <span>
-#include <tuple>
 
 namespace Platform {
 namespace {
@@ -22,6 +21,30 @@ Bounds BoundsOf(const std::vector<MeshVertex>& vertices, std::span<const std::ui
         bounds.max = glm::max(bounds.max, vertices[index].position);
     }
     return bounds;
+}
+
+/// What the triangles of one piece have in common.
+struct PieceKey {
+    bool isTranslucent = false;
+    bool hasUv = false;
+    std::optional<std::pair<int, int>> cell;
+
+    auto operator<=>(const PieceKey&) const = default;
+};
+
+PieceKey KeyOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> triangle, bool useCells) {
+    PieceKey key;
+    for (const std::uint32_t index : triangle) {
+        key.isTranslucent |= vertices[index].color.a < 255;
+        key.hasUv |= vertices[index].uv != kNoPicture;
+    }
+    if (!useCells) return key;
+
+    // A triangle wider than a cell stays out of the cells, whose boxes it would swell.
+    const Bounds box = BoundsOf(vertices, triangle);
+    const Vec3 cell = box.center() / kPieceSide;
+    if (std::max(box.size().x, box.size().z) < kPieceSide) key.cell = {FloorToInt(cell.x), FloorToInt(cell.z)};
+    return key;
 }
 
 template <class T>
@@ -75,19 +98,10 @@ void Mesh::SplitIntoPieces() {
     const Vec3 size = _bounds.size();
     const bool isLarge = _indices.size() / 3 >= kFewestTrianglesToSplit && std::max(size.x, size.z) > 2 * kPieceSide;
 
-    // Triangles wider than a cell go in a piece of their own, ahead of the cells, whose boxes they would swell.
-    using Key = std::tuple<bool /*isTranslucent*/, bool /*isInCell*/, int, int>;
-    std::map<Key, std::vector<std::uint32_t>> groups;
+    std::map<PieceKey, std::vector<std::uint32_t>> groups;
     for (std::size_t first = 0; first < _indices.size(); first += 3) {
         const std::span<const std::uint32_t> triangle(&_indices[first], 3);
-        const bool isTranslucent = std::any_of(triangle.begin(), triangle.end(),
-                                               [&](std::uint32_t index) { return _vertices[index].color.a < 255; });
-        Key key{isTranslucent, false, 0, 0};
-        const Bounds box = isLarge ? BoundsOf(_vertices, triangle) : Bounds{};
-        if (isLarge && std::max(box.size().x, box.size().z) < kPieceSide) {
-            const Vec3 cell = box.center() / kPieceSide;
-            key = {isTranslucent, true, FloorToInt(cell.x), FloorToInt(cell.z)};
-        }
+        const PieceKey key = KeyOf(_vertices, triangle, isLarge);
         std::vector<std::uint32_t>& group = groups[key];
         group.insert(group.end(), triangle.begin(), triangle.end());
     }
@@ -98,7 +112,8 @@ void Mesh::SplitIntoPieces() {
         _pieces.push_back({.firstIndex = static_cast<std::uint32_t>(_indices.size()),
                            .indexCount = static_cast<std::uint32_t>(group.size()),
                            .bounds = BoundsOf(_vertices, group),
-                           .isTranslucent = std::get<0>(key)});
+                           .isTranslucent = key.isTranslucent,
+                           .hasUv = key.hasUv});
         _indices.insert(_indices.end(), group.begin(), group.end());
     }
 }

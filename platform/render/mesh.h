@@ -48,6 +48,7 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
         Bounds bounds;
         bool isTranslucent = false;
+        bool hasUv = false;  ///< Sampling a picture is dear, so the triangles that need it are kept apart.
     };
     const std::vector<Piece>& pieces() const { return _pieces; }
 

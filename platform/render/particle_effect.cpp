@@ -7,7 +7,7 @@ constexpr float kTurn = 2 * glm::pi<float>();
 constexpr float kSwaysPerSecond = 0.6f;
 
 /// The things that chance decides for a particle. Each has its own number, so none shifts when another is not asked.
-enum Trait : std::uint32_t { kLife, kSpeed, kAround, kAway, kRadius, kX, kY, kZ, kSize, kAngle, kSpin, kHue, kLook, kPhase };
+enum Trait : std::uint32_t { kLife, kSpeed, kRadius, kX, kY, kZ, kSize, kAngle, kSpin, kHue, kLook, kPhase };
 
 /// In 0..1, without 1.
 float Chance(std::uint32_t seed, Trait trait) {
@@ -15,6 +15,12 @@ float Chance(std::uint32_t seed, Trait trait) {
     bits = (bits ^ bits >> 16) * 0x7feb352du;
     bits = (bits ^ bits >> 15) * 0x846ca68bu;
     return static_cast<float>((bits ^ bits >> 16) >> 8) / (1 << 24);
+}
+
+/// Like `Chance`, but seeds that follow each other land far apart, so that a burst has no clumps and no holes.
+Vec2 Scattered(std::uint32_t seed) {
+    const glm::uvec2 bits = seed * glm::uvec2(0x9e3779b9u, 0x6a09e667u);  // The golden ratio and the root of 2.
+    return Vec2(bits >> 8u) / static_cast<float>(1 << 24);
 }
 
 float Within(Vec2 range, std::uint32_t seed, Trait trait) {
@@ -38,14 +44,15 @@ T OverLife(const std::vector<T>& keys, float life, const T& withoutKeys) {
 /// Where a particle starts and which way it leaves.
 Ray Launch(const ParticleEffect& effect, std::uint32_t seed) {
     const Quat aim = LookRotation(effect.direction, std::abs(Normalized(effect.direction).y) > 0.99f ? kForward : kUp);
-    const float around = Chance(seed, kAround) * kTurn;
+    const Vec2 spread = Scattered(seed);
+    const float around = spread.x * kTurn;
     const Vec3 outwards = aim * Vec3(std::cos(around), std::sin(around), 0);
     const float radius = Within(effect.radius, seed, kRadius);
     if (effect.emitter == Emitter::Circle) return {outwards * radius, outwards};
 
     // Directions are spread evenly over a cap of the sphere.
     const float lowestCosine = effect.emitter == Emitter::Sphere ? -1 : std::cos(glm::radians(effect.angle));
-    const float cosine = Within({lowestCosine, 1}, seed, kAway);
+    const float cosine = Lerp(lowestCosine, 1.0f, spread.y);
     const Vec3 heading = aim * kForward * cosine + outwards * std::sqrt(std::max(1 - cosine * cosine, 0.0f));
     if (effect.emitter == Emitter::Sphere) return {heading * radius, heading};
     if (effect.emitter == Emitter::Cone) return {outwards * radius, heading};

@@ -39,14 +39,16 @@ int QueueFor(const Material& material, const Mesh::Piece& piece, Blend blend) {
     if (piece.isTranslucent && material.blend == Blend::Opaque) return kShadowQueue;
     if (material.queue != Material::kAutomaticQueue) return material.queue;
     if (blend != Blend::Opaque) return kTransparentQueue;
-    return material.outlineWidth() > 0 ? kOutlinedQueue : kOpaqueQueue;
+    if (material.outlineWidth() > 0) return kOutlinedQueue;
+    // Pictures wait for the plain surfaces, which are cheaper and hide many of them.
+    return piece.hasUv ? kOpaqueQueue + 1 : kOpaqueQueue;
 }
 
 }  // namespace
 
 bool Item::BatchesWith(const Item& other) const {
     return piece && piece == other.piece && draw.material == other.draw.material && blend == other.blend &&
-           isMirrored == other.isMirrored && !clip && !other.clip;
+           isMirrored == other.isMirrored && isOutline == other.isOutline && !clip && !other.clip;
 }
 
 void RenderQueue::Collect(const Camera& camera) {
@@ -61,9 +63,8 @@ void RenderQueue::Collect(const Camera& camera) {
     }
 
     ActiveSet<DrawSource>::Get().ForEach([this](DrawSource& source) { source.Submit(*this); });
-    std::erase_if(_items, [&](const Item& item) {
-        return item.flat && (camera.replacement() || item.flat->indices().empty());
-    });
+    std::erase_if(
+        _items, [&](const Item& item) { return item.flat && (camera.replacement() || item.flat->indices().empty()); });
     ApplyClips();
     Sort();
 }
@@ -109,6 +110,12 @@ void RenderQueue::AddMesh(const Node& node, int sortingOrder, const MeshDraw& dr
         item.blend = BlendFor(item.draw, piece);
         item.queue = QueueFor(*item.draw.material, piece, item.blend);
         item.isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+        _items.push_back(item);
+        if (replacement || piece.isTranslucent || draw.material->outlineWidth() <= 0) continue;
+
+        // The lines of all the pieces go under all their surfaces.
+        item.isOutline = true;
+        --item.queue;
         _items.push_back(std::move(item));
     }
 }

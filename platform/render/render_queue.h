@@ -47,6 +47,7 @@ public:
         const Mesh::Piece* piece = nullptr;
         Blend blend = Blend::Opaque;
         bool isMirrored = false;
+        bool isOutline = false;  ///< The line around the piece, and not its surface.
 
         /// Whether both can be instances of one draw call.
         bool BatchesWith(const Item& other) const;

@@ -109,19 +109,23 @@ void Renderer::DrawToWindow() {
     DrawFrame().plain().CopyIntoWindow(ViewportCorner());
 }
 
+void Renderer::DrawUnseen() {
+    DrawFrame();
+    glFinish();
+}
+
 Picture Renderer::Capture() {
     const glm::ivec2 size = DrawFrame().plain().size();
-    std::vector<Color32> drawn(static_cast<std::size_t>(size.x) * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
-
     const glm::ivec2 corner = ViewportCorner();
     const glm::ivec2 window = glm::max(Screen::windowSize(), corner + size);
     Picture picture{window.x, window.y, std::vector<Color32>(static_cast<std::size_t>(window.x) * window.y, kBlack)};
-    for (int row = 0; row < size.y; ++row) {
-        const auto source = drawn.begin() + row * size.x;
-        const auto target = picture.pixels.begin() + (window.y - 1 - corner.y - row) * window.x + corner.x;
-        std::transform(source, source + size.x, target, [](Color32 pixel) { return Color32(pixel.r, pixel.g, pixel.b); });
-    }
+    const auto row = [&](int y) { return picture.pixels.data() + y * window.x; };
+
+    glPixelStorei(GL_PACK_ROW_LENGTH, window.x);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, row(corner.y) + corner.x);
+    // GL's rows run from the bottom, and a window shows no alpha.
+    for (int y = 0; y < window.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(window.y - 1 - y));
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }
 

@@ -34,6 +34,8 @@ public:
 
     /// Draws the current frame into the window's back buffer, which needs no depth, stencil or samples of its own.
     void DrawToWindow();
+    /// Draws the current frame where nobody sees it and waits until it is done: for measuring.
+    void DrawUnseen();
     /// Draws the current frame and reads it back. Throws when the machine has no OpenGL ES 3.0.
     Picture Capture();
 

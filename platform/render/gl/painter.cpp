@@ -16,7 +16,7 @@ using Item = RenderQueue::Item;
 constexpr int kOutlineShifts = 12;
 /// An outlined mesh covers its own line, so it has to come in front of its neighbours too.
 constexpr float kOutlinedPull = 0.5f;
-constexpr Color kGhostWash{0.8f, 0.93f, 1, 0.45f};
+constexpr Color kGhostWash{0.85f, 0.96f, 1, 0.5f};
 constexpr Lighting kNoLighting{.sun = kBlack, .ambient = kWhite};
 
 void SetBlend(Blend blend) {
@@ -153,19 +153,22 @@ void Painter::PaintMeshes(Items instances) {
         glClear(GL_DEPTH_BUFFER_BIT | (_hasStencil ? 0 : GL_STENCIL_BUFFER_BIT));
         _hasDepth = true;
     }
-    const Item& first = instances.front();
     BindInstances(instances);
-    if (first.draw.material->outlineWidth() > 0 && !first.piece->isTranslucent) PaintLineAround(instances);
-    PaintSurfaces(instances);
+    if (instances.front().isOutline) {
+        PaintLineAround(instances);
+    } else {
+        PaintSurfaces(instances);
+    }
 }
 
 void Painter::PaintSurfaces(Items instances) {
     const Item& first = instances.front();
     const Material& material = *first.draw.material;
     const std::shared_ptr<Texture>& picture = material.texture ? material.texture : first.draw.mesh->picture();
-    if (picture) _resources.Bind(picture);
+    const bool showsPicture = picture && first.piece->hasUv;
+    if (showsPicture) _resources.Bind(picture);
 
-    const Program& program = Use(picture ? ProgramId::PictureMesh : ProgramId::Mesh, _queue.viewProjection());
+    const Program& program = Use(showsPicture ? ProgramId::PictureMesh : ProgramId::Mesh, _queue.viewProjection());
     const bool isGhost = material.shader == Shader::Ghost;
     const Lighting& lighting = material.shader == Shader::Lit || isGhost ? _lighting : kNoLighting;
     const Vec3 toSun = Normalized(lighting.toSun);

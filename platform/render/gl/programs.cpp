@@ -26,7 +26,7 @@ invariant gl_Position;
 out vec4 vColor;
 #ifdef PICTURE
 out vec4 vPictureShade;
-out vec3 vPicture;
+out vec2 vUv;
 #endif
 
 void main() {
@@ -42,7 +42,7 @@ void main() {
     vec4 shade = vec4((ambientColor + sunColor * sunlight) * tint.rgb, 1.0) * tint.a;
     vColor = vec4(mix(color.rgb, wash.rgb, wash.a), 1.0) * color.a * shade;
 #ifdef PICTURE
-    vPicture = vec3(uv, step(0.0, uv.x));
+    vUv = uv;
     vPictureShade = shade;
 #endif
 #endif
@@ -77,9 +77,9 @@ constexpr const char* kColorFragment = "void main() { result = vColor; }";
 
 constexpr const char* kPictureFragment = R"(
 in vec4 vPictureShade;
-in vec3 vPicture;
+in vec2 vUv;
 void main() {
-    vec4 picture = Sample(vPicture.xy) * vPicture.z;
+    vec4 picture = Sample(vUv);
     result = vColor * (1.0 - picture.a) + picture * vPictureShade;
 })";
 

@@ -153,6 +153,21 @@ TEST_F(RendererTest, RendererValuesSurviveASwapToAnOutlinedMaterial) {
     EXPECT_EQ(At(1.6f, 0), Color32(kBlue));
 }
 
+TEST_F(RendererTest, TheOutlineOfOnePieceDoesNotCoverAnother) {
+    const auto picture = std::make_shared<Texture>(1, 1);
+    std::vector<MeshVertex> vertices = Square(kGreen)->vertices();
+    for (int i = 0; i < 4; ++i) {
+        vertices.push_back(vertices[i]);
+        vertices.back().position = vertices[i].position / 2.0f - kForward;
+        vertices[i].uv = kNoPicture;
+    }
+    Show(std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, picture));
+    _unlit->values.SetFloat("_OutlineWidth", 40);
+
+    EXPECT_EQ(At(0.7f, 0), Color32(kGreen));
+    EXPECT_EQ(At(1.2f, 0), Color32(kWhite));
+}
+
 TEST_F(RendererTest, CopiesOfAMeshAreOneCallAndUnseenOnesNone) {
     const auto meshes = std::array{Square(kRed), Square(kGreen)};
     for (int i = 0; i < 20; ++i) Show(meshes[i % 2], {0, 0, i})->SetColor({1, 1, i / 20.0f});
