@@ -1,0 +1,92 @@
+#include "platform/ui/label.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/text/glyph_atlas.h"
+#include "platform/ui/text/text_layout.h"
+#include "platform/ui/ui_tweens.h"
+#include "tests/platform/ui/ui_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+using LabelTest = UiTest;
+
+TEST(RichTextTest, TagsStyleTheirRunAndAnythingElseIsText) {
+    const auto text = ParseRichText("é<color=#ff000080>b<color=blue><s>c</s></color>d</color><sprite=2>\xC3");
+    ASSERT_EQ(text.size(), 6u);
+    EXPECT_EQ(text[0].code, U'é');
+    EXPECT_FALSE(text[0].color);
+    EXPECT_EQ(text[1].color, Vec4(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(text[2].color, Vec4(0, 0, 1, 1));
+    EXPECT_TRUE(text[2].struck);
+    EXPECT_EQ(text[3].color, text[1].color);
+    EXPECT_FALSE(text[3].struck);
+    EXPECT_EQ(text[4].sprite, 2);
+    EXPECT_EQ(text[5].code, 0xFFFDu);
+
+    EXPECT_EQ(StripTags("1 < 2 <s>a</s> <color=#12>b</color></color> <"), "1 < 2 a <color=#12>b <");
+}
+
+TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
+    const auto breakUp = [](std::string_view source, float width) {
+        const auto text = ParseRichText(source);
+        const TextLayout layout(text, GlyphAtlas::Current().font(), width, 1);
+        std::vector<std::size_t> lengths;
+        for (const TextLayout::Line& line : layout.lines()) lengths.push_back(line.end - line.begin);
+        return lengths;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(breakUp("one two  three", 4.5f), ElementsAre(7, 5));
+    EXPECT_THAT(breakUp("a\n\nb", 10), ElementsAre(1, 0, 1));
+    EXPECT_THAT(breakUp("unbreakable", 1), ElementsAre(11));
+    EXPECT_THAT(breakUp("Bravo ! -50 Zoo-Tag", 0.1f), ElementsAre(7, 3, 4, 3));
+    EXPECT_THAT(breakUp("动物园开门了", 4), ElementsAre(4, 2));
+}
+
+TEST_F(LabelTest, ShrinksUntilItFitsAndThenReportsOverflow) {
+    const auto label = Build("{'Rect':{'size':[300,60]}, 'Label':{'text':'Play', 'size':60}}")->Get<Label>();
+    EXPECT_EQ(label->fittedFontSize(), 60);
+
+    label->SetText("Einstellungen");
+    EXPECT_LT(label->fittedFontSize(), 50);
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_FALSE(label->overflows());
+
+    label->SetText("Far more words than any size could ever fit in there");
+    EXPECT_EQ(label->fittedFontSize(), 30);
+    EXPECT_TRUE(label->overflows());
+
+    label->rectTransform()->SetSize({900, 300});
+    EXPECT_EQ(label->fittedFontSize(), 60);
+    EXPECT_FALSE(label->overflows());
+}
+
+TEST_F(LabelTest, AFittedLabelNeitherWrapsNorShrinksBelowItsGreatestWidth) {
+    const auto label = Build(R"({'Label':{'text':'12,450 gold', 'size':37},
+                                 'SizeFitter':{'horizontal':true, 'vertical':true, 'max':[400,1000]}})")
+                           ->Get<Label>();
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_EQ(label->fittedFontSize(), 37);
+
+    label->SetText("A longer text that needs a second line");
+    RunFrames();
+    EXPECT_EQ(label->rectTransform()->width(), 400);
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_EQ(label->fittedFontSize(), 37);
+}
+
+TEST_F(LabelTest, AScrambleRollsOnlyDigitsAndEndsOnTheText) {
+    const auto label = Build("{'Label':{'text':'7'}}")->Get<Label>();
+    const std::string target = "<color=#102030>12,450</color>";
+    TweenScramble(*this, label, target, 0.6f);
+    RunSeconds(0.3);
+    EXPECT_THAT(label->text(), testing::MatchesRegex("<color=#102030>12,[0-9]{3}</color>"));
+    EXPECT_NE(label->text(), target);
+    RunSeconds(0.4);
+    EXPECT_EQ(label->text(), target);
+}
+
+}  // namespace
+}  // namespace Testing
