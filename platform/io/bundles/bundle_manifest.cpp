@@ -9,21 +9,6 @@ namespace {
 
 const AssetType<BundleManifest> kManifestType(BundleManifest::kAssetName);
 
-using Entries = std::map<std::string, BundleManifest::Entry, std::less<>>;
-
-/// Whoever follows dependencies recurses, so a manifest from outside must not be able to send them in a circle.
-void RefuseCycles(const Entries& entries, const std::string& folder) {
-    std::map<std::string, std::vector<std::string>> waiting;
-    for (const auto& [name, entry] : entries) waiting[Files::Join(folder, name)] = entry.dependencies;
-
-    const auto isReady = [&](const auto& bundle) {
-        return std::ranges::none_of(bundle.second, [&](const std::string& path) { return waiting.contains(path); });
-    };
-    while (!waiting.empty()) {
-        if (std::erase_if(waiting, isReady) == 0) throw JsonError("the dependencies form a circle");
-    }
-}
-
 }  // namespace
 
 void BundleManifest::Entry::Fields(FieldVisitor& field) {
@@ -53,7 +38,25 @@ void BundleManifest::Load(const AssetData& data, const FieldContext& /*context*/
         if (entry.hash.isCounter()) throw JsonError("a bundle has no hash");
         if (_entries.emplace(entry.name, entry).second) _bundleNames.push_back(entry.name);
     }
-    RefuseCycles(_entries, Files::FolderOf(path()));
+    // Whoever follows dependencies recurses, so a manifest from outside must not be able to send them in a circle.
+    if (HasCircle(dependencyGraph())) throw JsonError("the dependencies form a circle");
+}
+
+BundleManifest::DependencyGraph BundleManifest::dependencyGraph() const {
+    const std::string folder = Files::FolderOf(path());
+    DependencyGraph graph;
+    for (const auto& [name, entry] : _entries) graph[Files::Join(folder, name)] = entry.dependencies;
+    return graph;
+}
+
+bool BundleManifest::HasCircle(DependencyGraph graph) {
+    const auto isReady = [&](const auto& bundle) {
+        return std::ranges::none_of(bundle.second, [&](const std::string& path) { return graph.contains(path); });
+    };
+    while (!graph.empty()) {
+        if (std::erase_if(graph, isReady) == 0) return true;
+    }
+    return false;
 }
 
 Hash128 BundleManifest::GetHash(std::string_view bundleName) const {

@@ -34,6 +34,11 @@ public:
     /// Whole short paths, folder included: a panel may show a model of another folder.
     std::vector<std::string> GetDirectDependencies(std::string_view bundleName) const;
 
+    /// The direct dependencies of each bundle, all by short path. The graphs of several folders can be merged.
+    using DependencyGraph = std::map<std::string, std::vector<std::string>>;
+    DependencyGraph dependencyGraph() const;
+    static bool HasCircle(DependencyGraph graph);
+
 private:
     std::vector<std::string> _bundleNames;
     std::map<std::string, Entry, std::less<>> _entries;
