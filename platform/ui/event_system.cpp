@@ -4,7 +4,7 @@
 #include "platform/scene/active_set.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/coordinates.h"
-#include "platform/ui/pointer_dispatch.h"
+#include "platform/ui/pointer/pointer_dispatch.h"
 
 namespace Platform::EventSystem {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/render_queue.h"
-#include "platform/ui/pointer_tracker.h"
+#include "platform/ui/pointer/pointer_tracker.h"
 
 namespace Platform {
 

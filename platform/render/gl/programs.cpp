@@ -60,7 +60,7 @@ flat out vec2 vEffect;
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
-    vColor = vec4(color.rgb * color.a, color.a);
+    vColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), effect.y) * color.a, color.a);
     vUv = uv;
     vEffect = effect;
 })";
@@ -97,8 +97,7 @@ flat in vec2 vEffect;
 void main() {
     float field = texture(image, vUv).r;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-    vec3 color = mix(vColor.rgb, vec3(dot(vColor.rgb, vec3(0.3, 0.59, 0.11))), vEffect.y);
-    result = vec4(color, vColor.a) * clamp((field - vEffect.x) / perPixel + 0.5, 0.0, 1.0);
+    result = vColor * clamp((field - vEffect.x) / perPixel + 0.5, 0.0, 1.0);
 })";
 
 constexpr const char* kCutoutFragment = R"(

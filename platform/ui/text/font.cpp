@@ -2,16 +2,70 @@
 
 #include <ft2build.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include "platform/core/math.h"
+#include "platform/ui/text/distance_field.h"
 
 namespace Platform {
 namespace {
 
 constexpr const char* kMainFile = "/Quicksand-Bold.ttf";
 constexpr const char* kFallbackFile = "/wqy-microhei.ttc";
+/// FreeType counts in 64ths of a pixel.
+constexpr int kSubpixels = 64;
+
+/// Flattens an outline into straight segments, with y turned downwards.
+class EdgeTracer {
+public:
+    static std::vector<EdgeSegment> Trace(FT_Outline& outline, int height) {
+        // TrueType outlines have no cubic curves.
+        const auto refuseCubic = [](const FT_Vector*, const FT_Vector*, const FT_Vector*, void*) { return 1; };
+        const FT_Outline_Funcs steps{&MoveTo, &LineTo, &CurveTo, refuseCubic};
+        EdgeTracer tracer(height);
+        FT_Outline_Decompose(&outline, &steps, &tracer);
+        return std::move(tracer._edges);
+    }
+
+private:
+    static constexpr int kSegmentsPerCurve = 4;
+
+    explicit EdgeTracer(int height) : _height(height) {}
+
+    static int MoveTo(const FT_Vector* to, void* user) {
+        auto& tracer = *static_cast<EdgeTracer*>(user);
+        tracer._pen = tracer.ToPixels(*to);
+        return 0;
+    }
+
+    static int LineTo(const FT_Vector* to, void* user) {
+        auto& tracer = *static_cast<EdgeTracer*>(user);
+        tracer.AddSegment(tracer.ToPixels(*to));
+        return 0;
+    }
+
+    static int CurveTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+        auto& tracer = *static_cast<EdgeTracer*>(user);
+        const Vec2 start = tracer._pen, middle = tracer.ToPixels(*control), end = tracer.ToPixels(*to);
+        for (int step = 1; step <= kSegmentsPerCurve; ++step) {
+            const float t = static_cast<float>(step) / kSegmentsPerCurve;
+            tracer.AddSegment(Lerp(Lerp(start, middle, t), Lerp(middle, end, t), t));
+        }
+        return 0;
+    }
+
+    Vec2 ToPixels(const FT_Vector& point) const {
+        return Vec2(point.x, _height * kSubpixels - point.y) / static_cast<float>(kSubpixels);
+    }
+
+    void AddSegment(Vec2 to) { _edges.push_back({std::exchange(_pen, to), to}); }
+
+    int _height;
+    Vec2 _pen{0};
+    std::vector<EdgeSegment> _edges;
+};
 
 }  // namespace
 
@@ -47,9 +101,6 @@ Font::Font(std::string folder) : _faces(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&_faces->library) != 0) throw std::runtime_error("FreeType did not start");
     _faces->main = _faces->Open(kMainFile);
     if (!_faces->main) throw std::runtime_error("cannot open the font " + _faces->folder + kMainFile);
-
-    const FT_Int spread = kSpreadPixels;
-    FT_Property_Set(_faces->library, "bsdf", "spread", &spread);
 }
 
 Font::~Font() = default;
@@ -66,20 +117,29 @@ float Font::Advance(char32_t code) {
 }
 
 GlyphField Font::RenderField(char32_t code) {
-    // The field is taken from a bitmap: taken from the outline, it is ten times slower and breaks where contours
-    // overlap.
     const FT_Face face = _faces->For(code);
-    if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0) return {};
-    const FT_GlyphSlot slot = face->glyph;
-    if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+    if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_Outline& outline = face->glyph->outline;
+    if (outline.n_points == 0) return {};
 
-    GlyphField field;
-    field.size = {slot->bitmap.width, slot->bitmap.rows};
-    field.topLeft = glm::vec2(slot->bitmap_left, slot->bitmap_top) / static_cast<float>(kPixelsPerEm);
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const glm::ivec2 low = glm::ivec2(box.xMin, box.yMin) / kSubpixels - kSpreadPixels;
+    const glm::ivec2 high = glm::ivec2(box.xMax, box.yMax) / kSubpixels + kSpreadPixels + 1;
+    FT_Outline_Translate(&outline, -low.x * kSubpixels, -low.y * kSubpixels);
+
+    GlyphField field{high - low, Vec2(low.x, high.y) / static_cast<float>(kPixelsPerEm)};
     field.pixels.resize(static_cast<size_t>(field.size.x) * field.size.y);
-    for (int row = 0; row < field.size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.size.x, &field.pixels[row * field.size.x]);
-    }
+    const FT_Bitmap coverage{.rows = static_cast<unsigned>(field.size.y),
+                             .width = static_cast<unsigned>(field.size.x),
+                             .pitch = field.size.x,
+                             .buffer = field.pixels.data(),
+                             .num_grays = 256,
+                             .pixel_mode = FT_PIXEL_MODE_GRAY};
+    if (FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage) != 0) return {};
+
+    // FreeType's own distance fields take several milliseconds a glyph, which stalls the first showing of a panel.
+    CoverageToField(field.pixels, field.size, EdgeTracer::Trace(outline, field.size.y), kSpreadPixels);
     return field;
 }
 

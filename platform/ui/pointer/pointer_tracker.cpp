@@ -1,7 +1,7 @@
-#include "platform/ui/pointer_tracker.h"
+#include "platform/ui/pointer/pointer_tracker.h"
 
 #include "platform/ui/event_system.h"
-#include "platform/ui/pointer_dispatch.h"
+#include "platform/ui/pointer/pointer_dispatch.h"
 
 namespace Platform {
 namespace {
