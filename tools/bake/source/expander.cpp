@@ -93,7 +93,7 @@ Value Expander::ExpandDocument(const Value& document, const Value& arguments) {
 
 std::optional<Value> Expander::Expand(const Value& value, const Scope& scope) {
     if (value.isList()) return ExpandList(value, scope);
-    if (value.isObject()) return ExpandObject(value, scope);
+    if (value.isObject()) return FollowUse(ExpandMembers(value, scope));
     if (!value.isString()) return value;
 
     const std::string& text = value.text();
@@ -131,7 +131,7 @@ Value Expander::ExpandList(const Value& list, const Scope& scope) {
     return result;
 }
 
-Value Expander::ExpandObject(const Value& object, const Scope& outer) {
+Value Expander::ExpandMembers(const Value& object, const Scope& outer) {
     Scope scope(&outer);
     if (const Value* names = object.Find("let")) {
         for (const auto& [name, value] : names->members()) scope.Set(name, Expand(value, scope).value_or(Value()));
@@ -147,19 +147,23 @@ Value Expander::ExpandObject(const Value& object, const Scope& outer) {
             if (std::optional<Value> expanded = Expand(member.second, round)) result.Set(key, std::move(*expanded));
         });
     }
+    return result;
+}
 
-    const Value name = result.Take("use");
-    if (name.isNull()) return result;
+Value Expander::FollowUse(Value object) {
+    const Value name = object.isObject() ? object.Take("use") : Value();
+    if (name.isNull()) return object;
+
     if (++_depth > kMaxNesting) name.Fail(fmt::format("\"{}\" uses itself", name.text()));
     try {
-        result = Instantiate(_findFragment(name), std::move(result));
+        object = Instantiate(_findFragment(name), std::move(object));
     } catch (const ContentError& error) {
         if (error.where().file == name.where().file) throw;
         // The fault is nearly always the user's, not the shared fragment's, so point there.
         name.Fail(fmt::format("{} (at {})", error.what(), error.where().ToString()));
     }
     --_depth;
-    return result;
+    return object;
 }
 
 Value Expander::Instantiate(const Value& fragment, Value arguments) {
@@ -170,15 +174,17 @@ Value Expander::Instantiate(const Value& fragment, Value arguments) {
         }
     }
 
-    Value body = ExpandObject(fragment, scope);
-    if (arguments.members().empty()) return body;
+    Value body = ExpandMembers(fragment, scope);
+    if (!body.isObject()) return body;
 
-    const Value overrides = arguments.Take("set");
-    Value result = Value::Object(arguments.where());
-    result.members() = std::move(body.members());
-    Merge(result, arguments);
-    if (!overrides.isNull()) ApplyOverrides(result, overrides);
-    return result;
+    Value copy = Value::Object(arguments.where().file.empty() ? body.where() : arguments.where());
+    copy.members() = std::move(body.members());
+    Merge(copy, arguments);
+    // A fragment that is built on another hands it the arguments that it did not take itself.
+    if (copy.Find("use")) return FollowUse(std::move(copy));
+
+    if (const Value overrides = copy.Take("set"); !overrides.isNull()) ApplyOverrides(copy, overrides);
+    return copy;
 }
 
 void Expander::Repeat(const Value& value, const Scope& scope, const std::function<void(const Scope&)>& emit) {

@@ -23,7 +23,9 @@ private:
     /// Empty for a value that worked out to null: its member or item is left out.
     std::optional<Value> Expand(const Value& value, const Scope& scope);
     Value ExpandList(const Value& list, const Scope& scope);
-    Value ExpandObject(const Value& object, const Scope& scope);
+    Value ExpandMembers(const Value& object, const Scope& scope);
+    /// The copy that an object with `use` stands for; any other value as it is.
+    Value FollowUse(Value object);
     Value Instantiate(const Value& fragment, Value arguments);
     /// Calls `emit` for each round of the value's `for` in which its `if` holds; once when it has neither.
     void Repeat(const Value& value, const Scope& scope, const std::function<void(const Scope&)>& emit);
