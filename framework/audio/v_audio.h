@@ -6,7 +6,7 @@
 #include "platform/scene/ref.h"
 
 namespace Platform {
-class Asset;
+class AudioClip;
 class AudioSource;
 }  // namespace Platform
 
@@ -50,9 +50,9 @@ public:
     float targetVolume() const;
 
 private:
-    void OnClipLoaded(const std::shared_ptr<Asset>& asset);
-    void ReleaseClip();
+    void OnClipLoaded(std::shared_ptr<AudioClip> clip);
     void UpdatePlaying();
+    void ApplyVolume();
     /// True once there is nothing left to hear.
     bool FadeAway();
 

@@ -1,6 +1,9 @@
 #include "framework/core/v.h"
 
-@ASSETS@
+#include "framework/assets/loading/v_other_loading_panel.h"
+#include "framework/assets/loading/v_scene_load_module.h"
+#include "framework/assets/loading/v_scene_module.h"
+#include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/v_call_back_module.h"
 #include "framework/core/v_client_setting.h"

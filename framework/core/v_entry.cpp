@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-@ASSETS@
+#include "framework/assets/loading/v_assets_cache_state.h"
+#include "framework/assets/loading/v_first_loading_panel.h"
+#include "framework/assets/loading/v_launch_loader.h"
+#include "framework/assets/loading/v_scene_load_module.h"
+#include "framework/assets/loading/v_scene_module.h"
+#include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v.h"
@@ -38,9 +43,7 @@ void ApplyManualQuality() {
 }
 
 void ForgetCachedAssets() {
-    Prefs().DeleteKey(EPlayerPrefs::Valid_full_manifest_version_code);
-    Prefs().DeleteKey(EPlayerPrefs::Valid_asset_batch_from_server);
-    Prefs().DeleteKey(EPlayerPrefs::Valid_asset_batch_index);
+    VAssetsCacheState::ForgetValidBatch();
     Prefs().Flush();
     BundleCache::Clear();
 }
@@ -274,10 +277,13 @@ void VEntry::RunLaunchLoader() {
 }
 
 void VEntry::FinishLaunch(bool success) {
+    // Without their tables the modules would take saved records for stale ones, and delete them.
+    if (!success) return;
+
     ForEachModule([](VModule& module) { module.DoStart(); });
     _gameMachine->DoStart();
     V::LoadModule().SetEnableSlientCache(true);
-    if (success) LaunchComplete();
+    LaunchComplete();
 }
 
 // The frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/assets/loading/v_scene_load_module.h"
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v.h"
 #include "framework/core/v_config.h"
@@ -102,18 +103,23 @@ void VArchiveModule::DoUpdate() {
 }
 
 void VArchiveModule::DoDestroy() {
-    _cloud->RefuseUploads();
+    _cloud->AbortUpload();
     VModule::DoDestroy();
 }
 
 std::string VArchiveModule::SaveAll() {
     const std::string json = ToJsonText();
-    if (_isReplaced) return json;
+    if (!mayBeWritten()) return json;
 
     if (Store(json) && V::logEnable()) {
         Log::Info("存档写盘成功,json:{}", MaskAccount(json, bind_platform_name, bind_platform_id));
     }
     return json;
+}
+
+bool VArchiveModule::mayBeWritten() const {
+    const VSceneLoadModule* loading = V::Module<VSceneLoadModule>();
+    return !_isReplaced && !(loading && loading->hasLoadingFailed());
 }
 
 bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::string& id) {
@@ -156,7 +162,7 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
 
     if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
     _isReplaced = true;
-    _cloud->RefuseUploads();
+    _cloud->AbortUpload();
     Store(json);
     launcher->ReStart(false);
 }

@@ -41,8 +41,10 @@ public:
     void DoUpdate() override;
     void DoDestroy() override;
 
-    /// Writes the record durably and returns its text.
+    /// Writes the record durably, if it may be written, and returns its text.
     std::string SaveAll();
+    /// False once another record has been chosen, and after a launch that could not load what the record refers to.
+    bool mayBeWritten() const;
 
     /// Binds an unbound save and queues its upload. False when it is bound to another account.
     bool BindAccountInfo(const std::string& platform, const std::string& id);

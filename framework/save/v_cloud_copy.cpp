@@ -47,8 +47,7 @@ void VCloudCopy::QueueDownload(std::string platform, std::string id, ArchiveDown
     _downloads.push_back({std::move(platform), std::move(id), std::move(callback)});
 }
 
-void VCloudCopy::RefuseUploads() {
-    _refusesUploads = true;
+void VCloudCopy::AbortUpload() {
     _uploadRequest = nullptr;
 }
 
@@ -69,7 +68,7 @@ void VCloudCopy::Update() {
 bool VCloudCopy::StartUpload() {
     const std::string& platform = _archive.bind_platform_name;
     const std::string& id = _archive.bind_platform_id;
-    if (_refusesUploads || platform.empty() || id.empty() || BaseAddress().empty()) return false;
+    if (!_archive.mayBeWritten() || platform.empty() || id.empty() || BaseAddress().empty()) return false;
 
     const std::string fileName = VArchiveModule::CloudFileName(platform, id);
     HttpForm form;

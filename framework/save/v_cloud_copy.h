@@ -20,8 +20,8 @@ public:
 
     void QueueUpload(Callback<bool> callback);
     void QueueDownload(std::string platform, std::string id, ArchiveDownloadCallback callback);
-    /// Aborts the running upload, and fails it and every later one.
-    void RefuseUploads();
+    /// Drops the running request; its turn starts over.
+    void AbortUpload();
     void Update();
 
 private:
@@ -43,7 +43,6 @@ private:
     // A running transfer belongs to the head of its queue.
     std::deque<Callback<bool>> _archiveUploadCallBackList;
     std::unique_ptr<HttpRequest> _uploadRequest;
-    bool _refusesUploads = false;
     std::deque<Download> _downloads;
     std::unique_ptr<HttpRequest> _currentDownloadRequest;
 };

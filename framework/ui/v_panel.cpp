@@ -1,6 +1,7 @@
 #include "framework/ui/v_panel.h"
 
-#include "@LOAD@"
+#include "framework/assets/v_load_module.h"
+#include "framework/assets/v_sprite_atlas_collector.h"
 #include "framework/core/v.h"
 #include "framework/core/v_entry.h"
 #include "framework/core/v_extends.h"
@@ -90,6 +91,7 @@ void VPanel::DoStart() {
     _canvas->FitToCamera();
     ObtainObject();
     _view = _gameobject->GetInParents<VView>();
+    _spriteAtlasCollectors = _gameobject->GetAllInChildren<VSpriteAtlasCollector>(Search::IncludeInactive);
 
     _canvasGroup = _gameobject->GetOrAdd<CanvasGroup>();
     _canvasGroup->SetInteractable(false);
@@ -212,7 +214,7 @@ void VPanel::DoOnGUI() {
 }
 
 void VPanel::DoDestroy() {
-    _assets->Abandon(_gcAssetsMemoryWhenClosed);
+    _assets->Release(_gcAssetsMemoryWhenClosed);
     _machine->Destroy();
     onPanelStateChange.Clear();
     // The children go first, so that pooled components are rescued from the object while it still stands.

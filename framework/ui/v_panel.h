@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "framework/assets/asset_callbacks.h"
 #include "framework/core/v_args.h"
 #include "framework/core/v_logic.h"
 #include "framework/ui/v_view.h"
@@ -22,11 +23,9 @@ class SpriteAtlas;
 
 namespace Trelix {
 
-class VBundle;
 class VPanelAssets;
 class VPanelMachine;
-
-using VBundleList = std::vector<std::shared_ptr<VBundle>>;
+class VSpriteAtlasCollector;
 
 /// Raised in the order Opening, Opened, Closing, Closed.
 enum class EPanelState { Closed, Opening, Opened, Closing };
@@ -132,6 +131,7 @@ private:
     Ref<VView> _view;
     Ref<Animator> _animator;
     Ref<CanvasGroup> _canvasGroup;
+    std::vector<Ref<VSpriteAtlasCollector>> _spriteAtlasCollectors;
 
     std::shared_ptr<VPanelMachine> _machine;
     std::unique_ptr<VPanelAssets> _assets;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "@FIRST@"
-#include "@OTHER@"
+#include "framework/assets/loading/v_first_loading_panel.h"
+#include "framework/assets/loading/v_other_loading_panel.h"
 #include "framework/core/v_define.h"
 #include "framework/core/v_entry.h"
 #include "platform/anim/animator_controller.h"
@@ -126,13 +126,7 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, Callback<VPanel&> callBack
     }
 
     _waitOpenList.push_back({panel, direct, args});
-    try {
-        panel->Load({*this, [this](VPanel& loaded) { OnPanelPreLoadComplete(loaded); }}, std::move(args));
-    } catch (...) {
-        // It would never be ready, and would hold up every later request.
-        CancelOpenRequest(panel);
-        throw;
-    }
+    panel->Load({*this, [this](VPanel& loaded) { OnPanelPreLoadComplete(loaded); }}, std::move(args));
     return true;
 }
 
