@@ -1,0 +1,22 @@
+#include "tools/bake/tables/table_check.h"
+
+namespace Bake {
+namespace {
+
+const TableCheck kGamelevel("Gamelevel", [](const Table& table) {
+    table.KeysCountFrom(10001);  // The game stage + 10000.
+    table["level01"].NamesRow("Mahjlevel");
+    table["level02"].IfSet().NamesRow("Mahjlevel");
+    table["level03"].IfSet().NamesRow("Mahjlevel");
+    table["enterfee"].AtLeast(0);
+});
+
+const TableCheck kMahjlevel("Mahjlevel", [](const Table& table) {
+    table["layout"].AtLeast(10000).NamesRow("Mahjlayout");
+    table["signcount"].AtLeast(1);
+});
+
+const TableCheck kCardsign("Cardsign", [](const Table& table) { table["index"].IsUnique().Covers(901, 903); });
+
+}  // namespace
+}  // namespace Bake
