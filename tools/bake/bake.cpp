@@ -17,7 +17,8 @@ namespace {
 
 namespace Files = Platform::Files;
 
-constexpr const char* kFonts[] = {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+constexpr const char* kFonts[] = {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 
 void CopyFile(Job& job) {
     job.EmitFile(job.source().name + job.source().extension, job.source().text);
@@ -45,7 +46,9 @@ void LinkAndCheck(const std::string& packageFolder, Outputs& outputs, FaultLog& 
 
     Linker linker(outputs, faults);
     linker.LinkAll();
-    for (const auto& check : Registry::Instance().crossChecks) {
+    auto checks = Registry::Instance().crossChecks;
+    checks.insert(checks.end(), outputs.laterChecks.begin(), outputs.laterChecks.end());
+    for (const auto& check : checks) {
         try {
             check(linker);
         } catch (const ContentError& error) {
@@ -57,7 +60,8 @@ void LinkAndCheck(const std::string& packageFolder, Outputs& outputs, FaultLog& 
 /// The same for as long as the sources, the baker and the package stay as they are.
 std::string Fingerprint(const SourceTree& tree, const std::string& packageFolder) {
     std::string state = tree.Digest() + ProgramIdentity();
-    for (const std::string& file : ListFilesBelow(packageFolder)) state += file + FileIdentity(Files::Join(packageFolder, file));
+    for (const std::string& file : ListFilesBelow(packageFolder))
+        state += file + FileIdentity(Files::Join(packageFolder, file));
     return Platform::Hash128::Of(state).ToString();
 }
 
@@ -68,8 +72,10 @@ Result BakePackage(const Options& options) {
     SourceTree tree(options.contentFolders, faults);
 
     // Beside the package, whose bytes must not depend on when it was baked.
-    const std::string stampFile = options.packageFolder.substr(0, options.packageFolder.find_last_not_of('/') + 1) + ".stamp";
-    if (faults.Lines().empty() && Files::Read(stampFile) == Fingerprint(tree, options.packageFolder)) return {.wasUpToDate = true};
+    const std::string stampFile =
+        options.packageFolder.substr(0, options.packageFolder.find_last_not_of('/') + 1) + ".stamp";
+    if (faults.Lines().empty() && Files::Read(stampFile) == Fingerprint(tree, options.packageFolder))
+        return {.wasUpToDate = true};
 
     StepCache cache(options.cacheFolder, options.codeFolder);
     Outputs outputs;
@@ -80,7 +86,8 @@ Result BakePackage(const Options& options) {
     WritePackage(options.packageFolder, outputs, faults);
 
     Result result{.assetCount = outputs.assets.size(), .faults = faults.Lines()};
-    if (!result.faults.empty() || !Files::Write(stampFile, Fingerprint(tree, options.packageFolder))) Files::Remove(stampFile);
+    if (!result.faults.empty() || !Files::Write(stampFile, Fingerprint(tree, options.packageFolder)))
+        Files::Remove(stampFile);
     return result;
 }
 

@@ -63,8 +63,8 @@ struct Painter {
     Painter(std::string key, std::function<Picture(Job&, const Value& recipe)> paint);
 };
 
-/// Rewrites each template node that has that key, as "model" in `{name: "body", model: "panda"}`. It must take the key out.
-/// Assets that it needs may be emitted from any number of jobs, as long as they come out the same.
+/// Rewrites each template node that has that key, as "model" in `{name: "body", model: "panda"}`. It must take the key
+/// out. Assets that it needs may be emitted from any number of jobs, as long as they come out the same.
 struct NodeRule {
     NodeRule(std::string key, std::function<void(Job&, Value& node)> rewrite);
 };
@@ -109,13 +109,18 @@ public:
     /// A plain file of the package.
     virtual void EmitFile(std::string path, std::string bytes) = 0;
 
+    /// A `CrossCheck` for this job's own assets, which can keep what the job knows, such as the line of each row.
+    virtual void CheckLater(std::function<void(Catalog&)> check) = 0;
+
     /// Records a fault and goes on.
     virtual void Report(const Location& where, const std::string& reason) = 0;
 
     /// The result of a dear step, made only when it is not in the cache. `inputs` must hold all that the result depends
     /// on. `codeFolder` is the folder below tools/bake/ that does the work: a change there renews the result.
-    virtual std::string Cached(std::string_view codeFolder, std::string_view inputs, const std::function<std::string()>& make) = 0;
-    Platform::AssetData CachedAsset(std::string_view codeFolder, std::string_view inputs, const std::function<Platform::AssetData()>& make);
+    virtual std::string Cached(std::string_view codeFolder, std::string_view inputs,
+                               const std::function<std::string()>& make) = 0;
+    Platform::AssetData CachedAsset(std::string_view codeFolder, std::string_view inputs,
+                                    const std::function<Platform::AssetData()>& make);
 
     /// Runs `step(0)` to `step(count - 1)` side by side. What a step throws is reported; false when any did.
     bool ForEach(size_t count, const std::function<void(size_t)>& step);

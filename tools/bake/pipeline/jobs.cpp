@@ -27,7 +27,8 @@ const Baker::Rules& RulesOf(std::string_view kind) {
 std::string ShortPathOf(const Baker::Rules& rules, std::string_view name, bool isBuiltIn) {
     if (isBuiltIn) return fmt::format("{}/{}{}", kBuiltInFolder, name, rules.extension);
     const std::string subfolder = rules.subfolder.empty() ? "" : rules.subfolder + "/";
-    return Platform::Text::ToLower(fmt::format("{}/assets/vbundles/{}{}{}", rules.folder, subfolder, name, rules.extension));
+    return Platform::Text::ToLower(
+        fmt::format("{}/assets/vbundles/{}{}{}", rules.folder, subfolder, name, rules.extension));
 }
 
 void CollectReferences(const Value& value, std::map<std::string, Location>& references) {
@@ -48,13 +49,15 @@ struct Workshop {
 
 class BakerJob final : public Job {
 public:
-    BakerJob(const Workshop& workshop, std::vector<const Source*> sources) : _workshop(workshop), _sources(std::move(sources)) {}
+    BakerJob(const Workshop& workshop, std::vector<const Source*> sources)
+        : _workshop(workshop), _sources(std::move(sources)) {}
 
     void Run() {
         if (ForEach(1, [this](size_t) { RulesOf(source().kind).bake(*this); })) return;
 
         const std::scoped_lock lock(_workshop.outputs.mutex);
-        for (const Source* source : _sources) _workshop.outputs.failed.insert(fmt::format("@{}/{}", source->kind, source->name));
+        for (const Source* source : _sources)
+            _workshop.outputs.failed.insert(fmt::format("@{}/{}", source->kind, source->name));
     }
 
     const std::vector<const Source*>& sources() const override { return _sources; }
@@ -86,9 +89,15 @@ public:
         _workshop.outputs.files[std::move(path)] = std::move(bytes);
     }
 
+    void CheckLater(std::function<void(Catalog&)> check) override {
+        const std::scoped_lock lock(_workshop.outputs.mutex);
+        _workshop.outputs.laterChecks.push_back(std::move(check));
+    }
+
     void Report(const Location& where, const std::string& reason) override { _workshop.faults.Report(where, reason); }
 
-    std::string Cached(std::string_view codeFolder, std::string_view inputs, const std::function<std::string()>& make) override {
+    std::string Cached(std::string_view codeFolder, std::string_view inputs,
+                       const std::function<std::string()>& make) override {
         return _workshop.cache.Get(codeFolder, inputs, make);
     }
 

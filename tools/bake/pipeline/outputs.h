@@ -26,6 +26,7 @@ struct Outputs {
     std::mutex mutex;
     std::map<std::string, Output, std::less<>> assets;  ///< By "@kind/name".
     std::map<std::string, std::string> files;
+    std::vector<std::function<void(Catalog&)>> laterChecks;
     /// The "@kind/name" of sources that failed. Naming one is no further fault.
     std::set<std::string, std::less<>> failed;
 };

@@ -16,7 +16,12 @@ const TableCheck kMahjlevel("Mahjlevel", [](const Table& table) {
     table["signcount"].AtLeast(1);
 });
 
-const TableCheck kCardsign("Cardsign", [](const Table& table) { table["index"].IsUnique().Covers(901, 903); });
+const TableCheck kCardsign("Cardsign", [](const Table& table) {
+    table.HasKeys(901, 903);  // Cage, key and sunshine.
+    table["key"].Each(
+        "must be an ordinary face from 1 to 99, or a special one from 901",
+        [](const Platform::Json& key) { return (key.AsInt() >= 1 && key.AsInt() <= 99) || key.AsInt() >= 901; });
+});
 
 }  // namespace
 }  // namespace Bake

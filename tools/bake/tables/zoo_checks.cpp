@@ -19,7 +19,7 @@ const TableCheck kArea("Area", [](const Table& table) {
     table.Only({10001})["openLevel"].Is(0);
     table["sceneID"].NamesRow("Scene");
     table["name"].NamesText();
-    table["targetUVID"].AtLeast(904).IsUnique();
+    table["targetUVID"].AtLeast(904).NamesRow("Cardsign");
 });
 
 const TableCheck kBusiness("Business", [](const Table& table) {
@@ -39,20 +39,23 @@ const TableCheck kBuilding("Building", [](const Table& table) {
     for (const int key : {kPond, kGate, kDesignHouse}) table.HasKey(key);
     const Table granted = table.Only({kPond, kGate, kDesignHouse});
     granted["area"].Is(0);
-    granted.Each<BuildingRowData>("must be granted (first levelCtls negative) and not takeBackAble", [](const auto& row) {
-        return !row.levelCtls.empty() && row.levelCtls.front() < 0 && !row.takeBackAble;
-    });
+    granted.Each<BuildingRowData>(
+        "must be granted (first levelCtls negative) and not takeBackAble",
+        [](const auto& row) { return !row.levelCtls.empty() && row.levelCtls.front() < 0 && !row.takeBackAble; });
     table.Only({kGate, kDesignHouse})["upGradeCount"].Is(1);
     table.Only({kDesignHouse})["itemInfo"].At(1).At(0).Is(0);  // Its upgrade is free.
 
     table["name"].NamesText();
+    table["itemInfo"].HoldsPairs();
     table["scenID"].NamesRow("Scene");
     table["area"].IfSet().NamesRow("Area");
     table["modelFiles"].After("resDir").NamesAsset();
     table.Each<BuildingRowData>("needs modelFiles, levelCtls and itemInfo for each level", [](const auto& row) {
-        return std::min({std::ssize(row.modelFiles), std::ssize(row.levelCtls), std::ssize(row.itemInfo)}) > row.upGradeCount;
+        return std::min({std::ssize(row.modelFiles), std::ssize(row.levelCtls), std::ssize(row.itemInfo)}) >
+               row.upGradeCount;
     });
-    table.Each<BuildingRowData>("has a footprint of more than 31 cells", [](const auto& row) { return row.size.x * row.size.y <= kMostFootprintCells; });
+    table.Each<BuildingRowData>("has a footprint of more than 31 cells",
+                                [](const auto& row) { return row.size.x * row.size.y <= kMostFootprintCells; });
 });
 
 const TableCheck kWorkshop("Workshop", [](const Table& table) {
