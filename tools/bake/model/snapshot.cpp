@@ -70,9 +70,9 @@ private:
 /// Premultiplied colours and their nearness, `kSamples` squared for each pixel.
 class SampleGrid {
 public:
-    SampleGrid(glm::ivec2 pixels, glm::vec4 background)
+    explicit SampleGrid(glm::ivec2 pixels)
         : _size(pixels * kSamples),
-          _colors(static_cast<std::size_t>(_size.x) * _size.y, Premultiplied(background)),
+          _colors(static_cast<std::size_t>(_size.x) * _size.y, glm::vec4(0)),
           _nearness(_colors.size(), 0.f) {}
 
     /// `shade` gets the weights of the three corners and gives a straight colour.
@@ -139,7 +139,7 @@ T Blend(const Triangle& triangle, T ShapeVertex::*field, glm::vec3 weights) {
 }  // namespace
 
 Picture TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view) {
-    SampleGrid grid(view.size, view.background);
+    SampleGrid grid(view.size);
     const Lens lens(subject, view);
     const glm::mat3 turn = Rotation(view.turn, {0, 1, 0});
 

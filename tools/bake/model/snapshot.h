@@ -22,10 +22,9 @@ struct SnapshotView {
     float turn = 0;    ///< Degrees by which the subject is turned first; the sun stays where it is.
     float pitch = 45;  ///< Degrees above the horizon.
     float zoom = 1;    ///< Above 1, the edges are cut off.
-    glm::vec4 background{0};
 };
 
-/// Draws on the processor, anti-aliased, the same bytes every time.
+/// Draws on the processor, anti-aliased, on a clear background, the same bytes every time.
 Picture TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view);
 
 }  // namespace Bake
