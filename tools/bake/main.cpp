@@ -4,6 +4,7 @@
 
 #include "platform/host/command_line.h"
 #include "tools/bake/bake.h"
+#include "tools/bake/model/model_preview.h"
 #include "tools/bake/preview.h"
 
 namespace {
@@ -21,17 +22,24 @@ void BakeOrThrow(Bake::Options options) {
 int main(int argc, char** argv) {
     Bake::Options options;
     std::string preview;
+    std::vector<std::string> models;
     std::string pngFile = "preview.png";
 
     Platform::CommandLine commandLine("bake", "Bakes the content of Menagerie into a package.");
-    commandLine.Option("--package", options.packageFolder, "The package folder", true);
+    commandLine.Option("--package", options.packageFolder, "The package folder");
     commandLine.Option("--content", options.contentFolders, "Content folders to bake, as one");
     commandLine.Option("--cache", options.cacheFolder, "Where dear steps are kept; $MENAGERIE_BAKE_CACHE overrides it");
     commandLine.Option("--code", options.codeFolder, "The baker's sources, so that the cache outlives a relink");
     commandLine.Option("--preview", preview, "An atlas, a texture or a UI template of the package to draw");
+    commandLine.Option("--models", models, "Models of the content to draw instead of baking; * is a wildcard");
     commandLine.Option("--png", pngFile, "Where the preview goes");
 
     return commandLine.Run(argc, argv, [&] {
+        if (!models.empty()) {
+            Bake::SaveModelPreview(options, models, pngFile);
+            return EXIT_SUCCESS;
+        }
+        if (options.packageFolder.empty()) throw std::runtime_error("give --package or --models");
         if (options.contentFolders.empty() && preview.empty()) throw std::runtime_error("give --content or --preview");
         if (!options.contentFolders.empty()) BakeOrThrow(options);
         if (!preview.empty()) Bake::SavePreview(options.packageFolder, preview, pngFile);

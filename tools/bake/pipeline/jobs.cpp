@@ -156,4 +156,11 @@ void RunJobs(SourceTree& tree, StepCache& cache, Outputs& outputs, FaultLog& fau
     ParallelFor(groups.size(), [&](size_t index) { BakerJob(workshop, groups[index]).Run(); });
 }
 
+void RunLoneJob(SourceTree& tree, StepCache& cache, FaultLog& faults, const Source& source, const std::function<void(Job&)>& work) {
+    Outputs dropped;
+    const Workshop workshop{tree, cache, dropped, faults};
+    BakerJob job(workshop, {&source});
+    job.ForEach(1, [&](size_t) { work(job); });
+}
+
 }  // namespace Bake
