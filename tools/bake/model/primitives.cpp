@@ -23,8 +23,14 @@ int StepsOf(const Value& part, int fallback) {
 
 Shape MakeBox(const Value& size, const Value& part) {
     const float round = ReadFloat(part, "round", 0);
-    const glm::vec2 taper = part.Find("taper") ? ReadVec2(part["taper"]) : glm::vec2(1);
-    return Shapes::Box(ReadVec3(size), {round, ReadFloat(part, "bevel", round), StepsOf(part, 1), taper});
+    const int steps = StepsOf(part, 1);
+    Shapes::BoxStyle style{.round = round, .steps = steps, .bevel = glm::vec2(round), .bevelSteps = steps};
+    if (const Value* bevel = part.Find("bevel")) {
+        style.bevel = ReadVec2(*bevel);
+        style.bevelSteps = 1;
+    }
+    if (const Value* taper = part.Find("taper")) style.taper = ReadVec2(*taper);
+    return Shapes::Box(ReadVec3(size), style);
 }
 
 Shape MakeCylinder(const Value& size, const Value& part) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <set>
 
 #include "tools/bake/model/dice.h"
 
@@ -11,6 +12,7 @@ namespace Bake::Shapes {
 namespace {
 
 using Ring = std::vector<glm::vec3>;
+using GridKey = std::array<long, 3>;
 
 glm::vec3 FaceNormal(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     const glm::vec3 normal = glm::cross(b - a, c - a);
@@ -65,7 +67,8 @@ glm::vec3 Direction(glm::vec3 from, glm::vec3 to) {
     return from == to ? glm::vec3(0) : glm::normalize(to - from);
 }
 
-std::array<long, 3> CornerKey(glm::vec3 position) {
+/// The same for vectors that differ only by rounding.
+GridKey KeyOf(glm::vec3 position) {
     constexpr float kSteps = 2048;
     return {std::lround(position.x * kSteps), std::lround(position.y * kSteps), std::lround(position.z * kSteps)};
 }
@@ -73,8 +76,6 @@ std::array<long, 3> CornerKey(glm::vec3 position) {
 }  // namespace
 
 Shape Box(glm::vec3 size, const BoxStyle& style) {
-    const float bevel = std::min({style.bevel, size.x / 2, size.y / 2, size.z / 2});
-    const int bevelSteps = bevel > 0 ? style.steps : 0;
     const auto ring = [&](float y, float inset) {
         Outline outline = RoundedRectangle(glm::vec2(size.x, size.z) - 2 * inset, style.round - inset,
                                            style.round > 0 ? style.steps : 0);
@@ -84,6 +85,8 @@ Shape Box(glm::vec3 size, const BoxStyle& style) {
 
     std::vector<Ring> rings;
     for (const bool top : {false, true}) {
+        const float bevel = std::min({top ? style.bevel.y : style.bevel.x, size.x / 2, size.y / 2, size.z / 2});
+        const int bevelSteps = bevel > 0 ? style.bevelSteps : 0;
         for (int step = 0; step <= bevelSteps; ++step) {
             const float angle = glm::half_pi<float>() * step / std::max(bevelSteps, 1);
             const float sine = bevel * (1 - std::sin(angle)), cosine = bevel * (1 - std::cos(angle));
@@ -218,20 +221,25 @@ Platform::Bounds BoundsOf(const Shape& shape) {
 
 void Smooth(Shape& shape) {
     const float crease = std::cos(glm::radians(65.f));
-    std::map<std::array<long, 3>, std::vector<glm::vec3>> normalsAt;
-    for (const Triangle& triangle : shape) {
-        for (const ShapeVertex& vertex : triangle) {
-            // The two halves of a quad count once.
-            std::vector<glm::vec3>& normals = normalsAt[CornerKey(vertex.position)];
-            const auto same = [&](glm::vec3 normal) { return glm::dot(normal, vertex.normal) > 0.9999f; };
-            if (std::ranges::none_of(normals, same)) normals.push_back(vertex.normal);
-        }
+    struct Face {
+        glm::vec3 normal{0};
+        float area = 0;
+    };
+    // The triangles that look one way count as one face, however it was cut up.
+    std::map<GridKey, Face> faces;
+    std::map<GridKey, std::set<GridKey>> facesAt;
+    for (const auto& [a, b, c] : shape) {
+        Face& face = faces[KeyOf(a.normal)];
+        face.normal = a.normal;
+        face.area += glm::length(glm::cross(b.position - a.position, c.position - a.position)) / 2;
+        for (const ShapeVertex& vertex : {a, b, c}) facesAt[KeyOf(vertex.position)].insert(KeyOf(a.normal));
     }
     for (Triangle& triangle : shape) {
         for (ShapeVertex& vertex : triangle) {
             glm::vec3 sum{0};
-            for (const glm::vec3 normal : normalsAt[CornerKey(vertex.position)]) {
-                if (glm::dot(normal, vertex.normal) > crease) sum += normal;
+            for (const GridKey& key : facesAt[KeyOf(vertex.position)]) {
+                const Face& face = faces[key];
+                if (glm::dot(face.normal, vertex.normal) > crease) sum += face.normal * face.area;
             }
             vertex.normal = glm::normalize(sum);
         }
@@ -244,7 +252,7 @@ void Roughen(Shape& shape, float distance, unsigned seed) {
     for (Triangle& triangle : shape) {
         for (ShapeVertex& vertex : triangle) {
             std::uint32_t cornerSeed = seed;
-            for (const long step : CornerKey(vertex.position)) cornerSeed = Dice::Mix(cornerSeed, step);
+            for (const long step : KeyOf(vertex.position)) cornerSeed = Dice::Mix(cornerSeed, step);
             Dice dice(cornerSeed);
             const glm::vec3 push{dice.Between(-1, 1), flat ? 0 : dice.Between(-1, 1), dice.Between(-1, 1)};
             vertex.position += push * distance;

@@ -24,9 +24,10 @@ using Shape = std::vector<Triangle>;
 namespace Shapes {
 
 struct BoxStyle {
-    float round = 0;     ///< Radius of the upright edges.
-    float bevel = 0;     ///< Radius of the top and bottom edges.
-    int steps = 1;       ///< Segments in a rounded edge.
+    float round = 0;  ///< Radius of the upright edges.
+    int steps = 1;  ///< Segments in each of them.
+    glm::vec2 bevel{0};  ///< Radii of the bottom and of the top edges.
+    int bevelSteps = 1;
     glm::vec2 taper{1};  ///< Width and depth of the top, as shares of the bottom's.
 };
 
@@ -54,7 +55,7 @@ Shape Blob(glm::vec2 radii, int sides);
 Shape Picture(glm::vec2 size);
 
 Platform::Bounds BoundsOf(const Shape& shape);
-/// Shares normals between faces that meet at a shallow angle.
+/// Shares normals between faces that meet at a shallow angle. Larger faces count for more, and so stay flat.
 void Smooth(Shape& shape);
 /// Pushes every corner by up to that distance, the same way wherever corners coincide.
 void Roughen(Shape& shape, float distance, unsigned seed);
