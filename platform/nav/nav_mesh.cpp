@@ -40,10 +40,6 @@ void Validate(const NavMeshLayout& layout) {
     }
 }
 
-Vec3 CornerOf(const NavMeshLayout& layout, int index) {
-    return layout.origin + Vec3(layout.cells[2 * index], 0, layout.cells[2 * index + 1]) * layout.cellSize;
-}
-
 }  // namespace
 
 /// The path finder. Its polygon flags have 16 bits and masks have 32, so each area id in use is given a flag.
@@ -123,7 +119,7 @@ private:
         Vec3 farthest = layout.origin + kUp;
         for (std::size_t i = 0; i < layout.cells.size(); i += 2) {
             for (const int cell : {layout.cells[i], 0, layout.cells[i + 1]}) vertices.push_back(cell);
-            farthest = glm::max(farthest, CornerOf(layout, static_cast<int>(i / 2)));
+            farthest = glm::max(farthest, layout.Corner(static_cast<int>(i / 2)));
         }
 
         std::vector<unsigned short> polygons, flags;
@@ -196,7 +192,7 @@ void NavMesh::Build(const NavMeshLayout& layout) {
     _search = std::make_unique<Search>(layout);
     _triangles.clear();
     for (const NavMeshLayout::Polygon& polygon : layout.polygons) {
-        const auto corner = [&](std::size_t i) { return CornerOf(layout, polygon.corners[i]); };
+        const auto corner = [&](std::size_t i) { return layout.Corner(polygon.corners[i]); };
         for (std::size_t i = 2; i < polygon.corners.size(); ++i) {
             _triangles.push_back({corner(0), corner(i - 1), corner(i), polygon.area});
         }

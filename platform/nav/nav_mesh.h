@@ -38,6 +38,7 @@ struct NavMeshLayout {
     std::vector<int> cells;  ///< x and z of each corner.
     std::vector<Polygon> polygons;
 
+    Vec3 Corner(int index) const { return origin + Vec3(cells[2 * index], 0, cells[2 * index + 1]) * cellSize; }
     void Fields(FieldVisitor& field);
 };
 

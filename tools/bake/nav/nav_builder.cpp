@@ -1,6 +1,6 @@
 #include "tools/bake/nav/nav_builder.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <recastnavigation/Recast.h>
 
 #include <set>
@@ -111,6 +111,26 @@ NavMeshLayout LayoutOf(const rcPolyMesh& mesh) {
     return layout;
 }
 
+/// A point on each part of the mesh that no other part leads to.
+std::vector<std::string> IslandsOf(const NavMeshLayout& layout) {
+    std::vector<std::string> islands;
+    std::vector<bool> isReached(layout.polygons.size());
+    for (int first = 0; first < std::ssize(layout.polygons); ++first) {
+        if (isReached[first]) continue;
+        const glm::vec3 corner = layout.Corner(layout.polygons[first].corners[0]);
+        islands.push_back(fmt::format("[{:.1f}, {:.1f}]", corner.x, corner.z));
+
+        for (std::vector<int> open{first}; !open.empty();) {
+            const int polygon = open.back();
+            open.pop_back();
+            if (polygon < 0 || isReached[polygon]) continue;
+            isReached[polygon] = true;
+            std::ranges::copy(layout.polygons[polygon].neighbours, std::back_inserter(open));
+        }
+    }
+    return islands;
+}
+
 void BakeNavMesh(Job& job) {
     job.Emit({"NavMesh", Platform::ToJson(BuildNavMesh(job.ReadJson()))});
 }
@@ -121,7 +141,7 @@ const Baker kNavMeshes(
 }  // namespace
 
 NavMeshLayout BuildNavMesh(const Value& source) {
-    source.AllowKeys({"regions", "cell", "margin", "y"});
+    source.AllowKeys({"regions", "cell", "margin", "y", "islands"});
     const float cell = source.Find("cell") ? ReadPositive(source["cell"]) : kDefaultCell;
     const AreaMap map(ReadRegions(source["regions"]), cell, source);
     const auto require = [&](bool succeeded) {
@@ -148,7 +168,13 @@ NavMeshLayout BuildNavMesh(const Value& source) {
     const auto mesh = Own(rcAllocPolyMesh(), rcFreePolyMesh);
     require(rcBuildPolyMesh(&context, *contours, NavMeshLayout::kMostCorners, *mesh));
     if (mesh->npolys == 0) source.Fail("nothing is walkable");
-    return LayoutOf(*mesh);
+
+    // An agent that is sent to ground it cannot reach would stand still for good.
+    NavMeshLayout layout = LayoutOf(*mesh);
+    if (const auto islands = IslandsOf(layout); islands.size() > source.NumberOr("islands", 1)) {
+        source.Fail(fmt::format("the ground falls into {} islands, at {}", islands.size(), fmt::join(islands, ", ")));
+    }
+    return layout;
 }
 
 }  // namespace Bake

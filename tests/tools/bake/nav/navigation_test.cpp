@@ -12,7 +12,7 @@ namespace {
 constexpr AreaMask kGate = 1u << 4;
 
 /// Two squares, the right one with a pond, joined by a gate and by a long way round. And an island.
-constexpr const char* kPark = R"({regions: [
+constexpr const char* kPark = R"({islands: 2, regions: [
     {path: [[-10, 0], [-10, 15], [10, 15], [10, 0]], width: 2, curve: 2},
     {id: 4, rect: [12, 3]},
     {id: 30, rect: 10, at: [-10, 0]},
@@ -123,7 +123,10 @@ TEST_F(NavigationTest, AWholeCrowdArrives) {
     EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(crowd, HasArrived); }));
 }
 
-TEST_F(NavigationTest, AMalformedLayoutIsRefused) {
+TEST_F(NavigationTest, MalformedLayoutsAndUnannouncedIslandsAreRefused) {
+    const auto apart = Bake::Value::Parse("{regions: [{rect: 4, row: 2, step: 4.5}]}", "apart");
+    EXPECT_THROW(Bake::BuildNavMesh(apart), Bake::ContentError);
+
     const NavMeshLayout layout{.cells = {0, 0, 0, 1, 1, 0}, .polygons = {{{0, 1, 3}, {-1, -1, -1}}}};
     EXPECT_THROW(NavMesh().Build(layout), std::runtime_error);
 }
