@@ -1,0 +1,41 @@
+#include "game/foundation/dialogs/m_msg_panel.h"
+
+#include "game/foundation/ui/panel_kit.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr float kHoldSeconds = 2;
+
+}  // namespace
+
+struct MsgView : VView {
+    Ref<CanvasGroup> fixed_canvasgroup;
+    Ref<Label> text_label;
+
+    VIEW_FIELDS(MsgView, fixed_canvasgroup, text_label);
+};
+
+MMsgPanel::MMsgPanel() : MPanel("msg_panel", EFixDepthPanel::Msg) {}
+
+void MMsgPanel::Msg(std::string text) {
+    if (!isOpening() && !isOpened()) {
+        Log::Error("界面未打开，不接受消息……");
+        return;
+    }
+
+    const Ref<CanvasGroup> line = MV->fixed_canvasgroup;
+    line->node().SetActive(true);
+    MV->text_label->SetText(std::move(text));
+    Layout::Rebuild(*line);
+
+    _fade.Kill();
+    _fade = Sequence(*this)
+                .Append(TweenFade(*this, line, 1, kFadeSeconds))
+                .AppendInterval(kHoldSeconds)
+                .Append(TweenFade(*this, line, 0, kFadeSeconds))
+                .OnComplete([line] { line->node().SetActive(false); });
+}
+
+}  // namespace Menagerie

@@ -1,0 +1,36 @@
+#include "game/foundation/ui/m_ui_module.h"
+
+#include "game/foundation/ui/i_android_back_pressable.h"
+#include "platform/core/time.h"
+#include "platform/host/input.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr float kBackKeyLockSeconds = 0.5f;
+
+}  // namespace
+
+void MUIModule::Initialize() {
+    VUIModule::Initialize();
+    AddGamePanels();
+    SetEnableUI(false);
+}
+
+void MUIModule::DoUpdate() {
+    VUIModule::DoUpdate();
+
+    if (_resetTime > 0) _resetTime -= Time::unscaledDeltaTime();
+    if (_resetTime <= 0 && Input::WasKeyPressed(Key::Escape)) PressBack();
+}
+
+void MUIModule::PressBack() {
+    VPanel* top = GetTopPanel(_excludePressBackPanelList);
+    auto* receiver = dynamic_cast<IAndroidBackPressable*>(top);
+    if (!receiver || !top->isOpened() || top->isDestroyed()) return;
+
+    _resetTime = kBackKeyLockSeconds;
+    receiver->OnPressBack();
+}
+
+}  // namespace Menagerie
