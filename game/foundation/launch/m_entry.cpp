@@ -1,0 +1,75 @@
+#include "game/foundation/launch/m_entry.h"
+
+#include "framework/assets/loading/v_scene.h"
+#include "framework/assets/loading/v_scene_loader.h"
+#include "framework/audio/v_audio_module.h"
+#include "framework/tables/zoo_tables.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/constants/m_define.h"
+#include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/dialogs/m_msg_panel.h"
+#include "game/foundation/items/m_item_data.h"
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+
+namespace Menagerie {
+namespace {
+
+const ComponentType<MEntry> kEntryType("MEntry");
+
+constexpr int kLastLevelOfFirstAssetBatch = 6;
+
+std::shared_ptr<MArchive> LoadSave() {
+    const std::shared_ptr<MArchive> save = VArchiveModule::LoadStored<MArchive>();
+    const auto shownLevel = save->itemDict().GetData(static_cast<int>(EItem::SHOW_LEVEL));
+    if (shownLevel && shownLevel->num > kLastLevelOfFirstAssetBatch) save->SetRequestAssetBatchIndex(1);
+    return save;
+}
+
+}  // namespace
+
+int MEntry::QualityLevelFor(const DeviceInfo& device) {
+    if (device.processorMegahertz >= 2500 && device.processorCount > 4 && device.memoryMegabytes > 5120) return 3;
+    return device.memoryMegabytes < 2048 ? 1 : 2;
+}
+
+void MEntry::OnStart() {
+    VEntry::OnStart();
+    Application::SetQualityLevel(QualityLevelFor(Application::device()));
+}
+
+void MEntry::OnApplicationFocus(bool hasFocus) {
+    if (VAudioModule* audio = GetModule<VAudioModule>()) audio->SetMuted(EMuteReason::LostFocus, !hasFocus);
+}
+
+void MEntry::AddAllModules() {
+    AddModule(LoadSave());
+    VEntry::AddAllModules();
+    AddGameModules();
+}
+
+void MEntry::LaunchComplete() {
+    M::Archive().SaveLoginDateTime();
+
+    LoadZooScene();
+
+    OpenStandingPanels();
+}
+
+void MEntry::LoadZooScene() {
+    const SceneRowData* row = V::RowData<SceneRowData>(MDefine::ZooSceneKey);
+    const auto loader = Make<VSingleSceneLoader>(row ? row->bundlePath : "");
+    V::Launch2Scene(loader, Make<VSingleScene>(loader), {*this, [this](bool) { OnZooSceneLoaded(); }});
+}
+
+void MEntry::OpenStandingPanels() {
+    VUIModule& ui = V::UIModule();
+    ui.OpenPanel<MFloatPanel>(true, {*this, [](MFloatPanel& bar) { bar.ChangeCurrency(false, false, false); }});
+    ui.OpenPanel<MMsgPanel>(true);
+}
+
+void MEntry::OnZooSceneLoaded() {
+    M::Archive().DoWhenPlayerLoginGame();
+}
+
+}  // namespace Menagerie

@@ -1,0 +1,100 @@
+#include "game/foundation/launch/m_first_loading_panel.h"
+
+#include "game/foundation/save/m_archive.h"
+#include "game/foundation/ui/panel_kit.h"
+#include "platform/ui/slider.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr Vec2 kPlayAboveLogin{0, 350};
+constexpr Vec2 kPlayAlone{0, 300};
+
+}  // namespace
+
+struct MFirstLoadingPanelView : VBaseLoadingPanelView {
+    Ref<RectTransform> bgRect;
+    Ref<Button> playBtn;
+    Ref<Button> fbBtn;
+    Ref<CanvasGroup> barGroup;
+    Ref<RectTransform> logo;
+
+    VIEW_FIELDS(MFirstLoadingPanelView, progress_bar, progress_text, bgRect, playBtn, fbBtn, barGroup, logo);
+};
+
+void MFirstLoadingPanel::DoStart() {
+    VFirstLoadingPanel::DoStart();
+    MV = GetView<MFirstLoadingPanelView>();
+    MV->playBtn->onClick.Subscribe(*this, [this] { OnClickPlayGame(); });
+    MV->fbBtn->onClick.Subscribe(*this, [this] { OnClickLoginFB(); });
+    UpdateFBUIState();
+}
+
+void MFirstLoadingPanel::UpdateFBUIState() {
+    if (isDestroyed() || !MV) return;
+
+    const bool isUnbound = M::Archive().bind_platform_name.empty() && M::Archive().bind_platform_id.empty();
+    MV->fbBtn->node().SetActive(isUnbound);
+    MV->playBtn->rectTransform()->SetAnchoredPosition(isUnbound ? kPlayAboveLogin : kPlayAlone);
+}
+
+void MFirstLoadingPanel::DoUpdate() {
+    VFirstLoadingPanel::DoUpdate();
+    if (showRate() < 1) {
+        NudgeBar();
+    } else if (!_isLoadCompelte) {
+        _isLoadCompelte = true;
+        MV->progress_bar->SetValue(1);
+        PlayLoadedAnimation();
+    }
+}
+
+void MFirstLoadingPanel::Closed() {
+    KillTweensOwnedBy(*this);
+    VFirstLoadingPanel::Closed();
+}
+
+void MFirstLoadingPanel::OnPressBack() {
+    Log::Info("PRESS BACK");
+}
+
+void MFirstLoadingPanel::NudgeBar() {
+    const float shown = showRate();
+    const float mapped = shown < 0.9f ? shown * 0.5f : 0.45f + (shown - 0.9f) / 0.1f * 0.55f;
+    Slider& bar = *MV->progress_bar;
+    if (mapped > bar.value()) bar.SetValue(Lerp(bar.value(), mapped, 0.5f));
+}
+
+void MFirstLoadingPanel::PlayLoadedAnimation() {
+    TweenFade(*this, MV->barGroup, 0, 0.5f);
+
+    // The logo crouches, leaps out of the picture and drops back in.
+    Sequence(*this)
+        .AppendInterval(0.4f)
+        .Append(TweenAnchoredY(*this, MV->logo, -780, 0.15f))
+        .Append(TweenAnchoredY(*this, MV->logo, 100, 0.6f))
+        .Append(TweenAnchoredY(*this, MV->logo, -620, 0.8f))
+        .Append(TweenAnchoredY(*this, MV->logo, -600, 0.15f))
+        .Unscaled();
+
+    // Meanwhile the view sinks to the foot of the background, where the buttons are.
+    const float foot = MV->bgRect->height() - rectTransform()->height();
+    Sequence(*this)
+        .AppendInterval(0.5f)
+        .Append(TweenAnchoredY(*this, MV->bgRect, foot, 1))
+        .Append(TweenAnchoredY(*this, MV->bgRect, foot - 40, 0.3f))
+        .Unscaled();
+}
+
+void MFirstLoadingPanel::OnClickPlayGame() {
+    if (!_isLoadCompelte) return;
+
+    V::UIModule().ClosePanel(this);
+}
+
+void MFirstLoadingPanel::OnClickLoginFB() {
+    if (!_isLoadCompelte) return;
+    Log::Info("OnClickLoginFB");
+}
+
+}  // namespace Menagerie

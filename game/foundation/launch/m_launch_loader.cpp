@@ -1,0 +1,15 @@
+#include "game/foundation/launch/m_launch_loader.h"
+
+#include "framework/core/v.h"
+#include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/dialogs/m_msg_panel.h"
+
+namespace Menagerie {
+
+void MLaunchLoader::LoadOtherAssets() {
+    VLaunchLoader::LoadOtherAssets();
+    V::Panel<MFloatPanel>()->PreLoad();
+    V::Panel<MMsgPanel>()->PreLoad();
+}
+
+}  // namespace Menagerie
