@@ -107,7 +107,9 @@ private:
         const Source* ownSource = Find(kind, name);
         Output output;
         output.shortPath = ShortPathOf(RulesOf(kind), name, ownSource && ownSource->area == kBuiltInFolder);
-        output.source = (ownSource ? *ownSource : source()).Line();
+        const Source& origin = ownSource ? *ownSource : source();
+        output.source = origin.Line();
+        output.sourceText = origin.text;
         output.data = std::move(data);
         output.tree = std::move(tree);
 

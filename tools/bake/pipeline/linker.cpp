@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/scene/object_template.h"
@@ -15,6 +16,15 @@ using Platform::Json;
 
 bool IsReference(std::string_view text) {
     return text.size() > 1 && text[0] == '@' && std::isalnum(static_cast<unsigned char>(text[1]));
+}
+
+Location WhereWritten(const Output& output, const std::string& reference) {
+    if (const auto known = output.references.find(reference); known != output.references.end()) return known->second;
+
+    // Not from JSON: a table's cell, say.
+    const size_t offset = output.sourceText.find(reference);
+    if (offset == std::string_view::npos) return output.source;
+    return {output.source.file, 1 + static_cast<int>(std::ranges::count(output.sourceText.substr(0, offset), '\n'))};
 }
 
 /// The node of a template's source that became that node of its description.
@@ -139,10 +149,7 @@ bool Linker::ResolveReferences(const Output& output, Json& json) {
     }
 
     const bool isReportedAlready = target.output ? !target.output->isLinked : target.hasFailed;
-    if (!isReportedAlready) {
-        const auto written = output.references.find(reference);
-        Report(written == output.references.end() ? output.source : written->second, fmt::format("there is no \"{}\"", reference));
-    }
+    if (!isReportedAlready) Report(WhereWritten(output, reference), fmt::format("there is no \"{}\"", reference));
     json = Json();
     return false;
 }

@@ -13,6 +13,7 @@ namespace Bake {
 struct Output {
     std::string shortPath;
     Location source;
+    std::string_view sourceText;
     Platform::AssetData data;
     Value tree;                                  ///< A template's description, with the lines of its nodes.
     std::map<std::string, Location> references;  ///< Where each "@…" that its job read was first written.

@@ -103,22 +103,6 @@ void Picture::Recolour(Pixel tint) {
     }
 }
 
-void Picture::BleedEdges() {
-    constexpr int kReach = 2;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (At(x, y).a != 0) continue;
-            Pixel strongest;
-            for (int nearY = std::max(y - kReach, 0); nearY <= std::min(y + kReach, height - 1); ++nearY) {
-                for (int nearX = std::max(x - kReach, 0); nearX <= std::min(x + kReach, width - 1); ++nearX) {
-                    if (At(nearX, nearY).a > strongest.a) strongest = At(nearX, nearY);
-                }
-            }
-            At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
-        }
-    }
-}
-
 std::string Picture::ToPng() const {
     std::string png;
     const auto append = [](void* target, void* bytes, int size) { static_cast<std::string*>(target)->append(static_cast<char*>(bytes), static_cast<size_t>(size)); };

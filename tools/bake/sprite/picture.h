@@ -41,8 +41,6 @@ struct Picture {
     void Flood(Pixel colour);
     /// Takes the colour out, then multiplies by the tint: shading stays, the hue is the tint's.
     void Recolour(Pixel tint);
-    /// Gives empty pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.
-    void BleedEdges();
 
     std::string ToPng() const;
     /// A plain form for the cache.

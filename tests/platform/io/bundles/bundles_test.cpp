@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "platform/io/bundles/bundle_cache.h"
+#include "platform/io/bundles/bundle_file.h"
+#include "platform/io/bundles/bundle_manifest.h"
+#include "platform/io/bundles/bundle_request.h"
+#include "platform/io/bundles/package.h"
+#include "platform/io/files.h"
+#include "platform/io/http.h"
+#include "tests/support/platform_test.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kServer = "https://content.test/";
+
+struct Note : Asset {
+    std::string text;
+    std::shared_ptr<Note> next;
+
+    void Fields(FieldVisitor& field) {
+        field("text", text);
+        field("next", next);
+    }
+    void Load(const AssetData& data, const FieldContext& context) override { FromJson(data.description, *this, context); }
+};
+const AssetType<Note> kNoteType("TestNote");
+
+std::string NoteFile(const std::string& shortPath, const std::string& text, const std::string& next = "") {
+    return BundleFile::Encode(shortPath, {"TestNote", Json::Object{{"text", text}, {"next", next}}, {}});
+}
+
+std::string ManifestFile(const std::vector<BundleManifest::Entry>& entries) {
+    return BundleFile::Encode("ui/ui", BundleManifest::Describe(entries));
+}
+
+std::shared_ptr<Note> NoteOf(const std::shared_ptr<AssetBundle>& bundle) {
+    return std::dynamic_pointer_cast<Note>(bundle->LoadAsset());
+}
+
+struct OwnPackage {
+    Testing::TempFolder package;
+};
+
+class BundlesTest : protected OwnPackage, public Testing::PlatformTest {
+protected:
+    BundlesTest() : PlatformTest(package.path()) {
+        Network::Current().Serve(kServer, [this](const std::string&, const HttpForm*) {
+            ++downloads;
+            return HttpResponse{.body = served};
+        });
+    }
+
+    std::string Ship(const std::string& shortPath, const std::string& file) {
+        const std::string path = package.path() + "/android/" + shortPath;
+        EXPECT_TRUE(Files::Write(path, file));
+        return path;
+    }
+
+    std::unique_ptr<BundleRequest> Fetch(const std::string& url, const std::string& shortPath, Hash128 version) {
+        auto request = std::make_unique<BundleRequest>(url, shortPath, version);
+        EXPECT_FALSE(request->isDone());
+        EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 5));
+        return request;
+    }
+
+    std::unique_ptr<BundleRequest> Download(const std::string& shortPath, Hash128 version) { return Fetch(kServer + shortPath, shortPath, version); }
+
+    std::string served;
+    int downloads = 0;
+};
+
+TEST_F(BundlesTest, NoCutOrFlippedFileOpens) {
+    const std::string file = NoteFile("ui/a.note", "hello");
+    for (size_t i = 0; i < file.size(); ++i) {
+        std::string flipped = file;
+        flipped[i] ^= 0x40;
+        EXPECT_FALSE(AssetBundle::Open(flipped)) << i;
+        EXPECT_FALSE(AssetBundle::Open(file.substr(0, i))) << i;
+    }
+
+    const auto bundle = AssetBundle::Open(file);
+    EXPECT_TRUE(bundle->LoadAsset("A"));
+    EXPECT_FALSE(bundle->LoadAsset("b"));
+    EXPECT_FALSE(bundle->LoadAsset(BundleManifest::kAssetName));
+}
+
+TEST_F(BundlesTest, DependenciesComeFromOpenBundlesBeforeThePackage) {
+    Ship("world/b.note", NoteFile("world/b.note", "shipped"));
+    EXPECT_EQ(NoteOf(AssetBundle::Open(NoteFile("ui/a.note", "", "world/b.note")))->next->text, "shipped");
+
+    auto newer = AssetBundle::Open(NoteFile("world/b.note", "downloaded"));
+    auto dependant = NoteOf(AssetBundle::Open(NoteFile("ui/a.note", "", "world/b.note")));
+    EXPECT_EQ(dependant->next->text, "downloaded");
+    EXPECT_EQ(dependant->next, newer->LoadAsset());
+
+    const std::weak_ptr<Note> dependency = dependant->next;
+    newer.reset();
+    EXPECT_FALSE(dependency.expired());
+    dependant.reset();
+    EXPECT_TRUE(dependency.expired());
+}
+
+TEST_F(BundlesTest, BuiltInAssetsShareWhatBundlesLoadLater) {
+    const std::string shared = NoteFile("ui/shared.note", "shared");
+    Ship("ui/shared.note", shared);
+    Ship("builtin/boot.note", NoteFile("builtin/boot.note", "", "ui/shared.note"));
+
+    const auto boot = Package::LoadBuiltIn<Note>("boot.note");
+    EXPECT_EQ(boot->next, AssetBundle::Open(shared)->LoadAsset());
+    EXPECT_FALSE(Package::LoadBuiltIn<Note>("missing.note"));
+}
+
+TEST_F(BundlesTest, AssetsThatNameEachOtherFailToLoad) {
+    Ship("ui/a.note", NoteFile("ui/a.note", "", "ui/b.note"));
+    Ship("ui/b.note", NoteFile("ui/b.note", "", "ui/a.note"));
+    EXPECT_FALSE(Package::LoadAsset("ui/a.note"));
+}
+
+TEST_F(BundlesTest, PackageFilesAreReadInPlace) {
+    const std::string file = NoteFile("ui/a.note", "hello");
+    const std::string path = Ship("ui/a.note", file);
+    EXPECT_EQ(NoteOf(Fetch(path, "ui/a.note", Hash128::Of(file))->TakeBundle())->text, "hello");
+    EXPECT_TRUE(Fetch(path + "x", "ui/a.notex", Hash128::Of(file))->failed());
+
+    EXPECT_TRUE(Download("ui/a.note", Hash128::Of(file))->TakeBundle());
+    EXPECT_EQ(downloads, 0);
+    EXPECT_FALSE(Files::Exists(dataFolder() + "/bundles"));
+
+    Ship("ui/a.note", file.substr(0, file.size() - 3));
+    EXPECT_FALSE(Fetch(path, "ui/a.note", Hash128::Of(file))->TakeBundle());
+}
+
+TEST_F(BundlesTest, OnlyTheVersionAskedForIsCachedAndAHitNeedsNoNetwork) {
+    const std::string file = NoteFile("ui/a.note", "new");
+    const Hash128 version = Hash128::Of(file);
+
+    served = NoteFile("ui/a.note", "old");
+    EXPECT_TRUE(Download("ui/a.note", version)->failed());
+    EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
+
+    served = file;
+    EXPECT_FALSE(Download("ui/a.note", version)->failed());
+    RestartRuntime();
+    Network::Current().SetReachability(Reachability::NotReachable);
+    EXPECT_EQ(NoteOf(Download("ui/a.note", version)->TakeBundle())->text, "new");
+
+    ASSERT_TRUE(Files::Write(dataFolder() + "/bundles/ui/a.note/" + version.ToString(), "damaged"));
+    EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
+}
+
+TEST_F(BundlesTest, AManifestIsCachedUnderItsCounterOnceItParses) {
+    const Hash128 hash = Hash128::Of("any");
+    const std::string refused[] = {
+        "<html>Sign in to use this network</html>",
+        NoteFile("ui/ui", "not a manifest"),
+        ManifestFile({{"../../prefs.sqlite", hash, {}}}),
+        ManifestFile({{"a", Hash128::FromCounter(1), {}}}),
+        ManifestFile({{"a", hash, {"ui/b"}}, {"b", hash, {"ui/a"}}}),
+    };
+    for (const std::string& file : refused) {
+        served = file;
+        EXPECT_TRUE(Download("ui/ui", Hash128::FromCounter(7))->failed());
+    }
+
+    served = ManifestFile({{"b", hash, {"ui/a", "world/c"}}, {"a", hash, {}}});
+    const auto asset = Download("ui/ui", Hash128::FromCounter(7))->TakeBundle()->LoadAsset(BundleManifest::kAssetName);
+    const auto& manifest = dynamic_cast<const BundleManifest&>(*asset);
+    EXPECT_THAT(manifest.bundleNames(), testing::ElementsAre("b", "a"));
+    EXPECT_THAT(manifest.GetDirectDependencies("b"), testing::ElementsAre("ui/a", "world/c"));
+    EXPECT_EQ(manifest.GetHash("a"), hash);
+    EXPECT_TRUE(BundleCache::IsCached("ui/ui", Hash128::FromCounter(7)));
+    EXPECT_FALSE(BundleCache::IsCached("ui/ui", Hash128::FromCounter(8)));
+}
+
+}  // namespace
+}  // namespace Platform
