@@ -128,6 +128,12 @@ TEST_F(BakeTest, EveryFaultIsReportedOnceInOneRun) {
     EXPECT_THAT(Run().faults, expected);
 }
 
+TEST_F(BakeTest, AnAtlasThatATemplateLoadsByNameMustExist) {
+    Write("c/panels/fine.json5", R"({VSpriteAtlasCollector: {spriteAtlas: ["icons"]}})");
+    Write("c/widgets/faulty.json5", R"({children: [{VSpriteAtlasCollector: {spriteAtlas: ["absent"]}}]})");
+    EXPECT_THAT(Run().faults, ElementsAre(AllOf(HasSubstr("faulty.json5"), HasSubstr("absent"))));
+}
+
 TEST_F(BakeTest, TheBytesAreTheSameWithAndWithoutTheCache) {
     ASSERT_THAT(Run("first").faults, IsEmpty());
     Run("from_cache");

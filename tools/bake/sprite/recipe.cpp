@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sstream>
 
-#include "platform/core/text.h"
 #include "tools/bake/pipeline/registry.h"
 #include "tools/bake/source/expression.h"
 #include "tools/bake/sprite/emoji.h"
@@ -33,6 +33,18 @@ DrawnSprite Draw(Job& job, const Value& recipe, int depth);
 
 bool IsRecipeKey(std::string_view key) {
     return std::ranges::find(kRecipeKeys, key) != kRecipeKeys.end();
+}
+
+/// Whether the name stands, as a whole word, inside some `${…}`.
+bool UsesParameter(std::string_view svg, std::string_view name) {
+    const auto isLetter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    for (size_t at = svg.find(name); at != std::string_view::npos; at = svg.find(name, at + 1)) {
+        const size_t open = svg.rfind("${", at);
+        const size_t close = svg.find('}', open);
+        if (close == std::string_view::npos || close < at + name.size()) continue;
+        if (!isLetter(svg[at - 1]) && !isLetter(svg[at + name.size()])) return true;
+    }
+    return false;
 }
 
 Vec2 ToVec2(const Value& value) {
@@ -98,7 +110,7 @@ std::string ExpandDrawing(Job& job, const Source& drawing, const Value& recipe, 
         if (name.starts_with(kDefaultPrefix)) parameters.Set(name.substr(kDefaultPrefix.size()), value);
     }
     for (const auto& [name, value] : recipe.members()) {
-        if (!IsRecipeKey(name) && !Platform::Text::Contains(drawing.text, name)) recipe.Fail(fmt::format("{} has no parameter \"{}\"", drawing.file, name));
+        if (!IsRecipeKey(name) && !UsesParameter(drawing.text, name)) recipe.Fail(fmt::format("{} has no parameter \"{}\"", drawing.file, name));
         parameters.Set(name, value);
     }
 
