@@ -1,0 +1,155 @@
+#include "framework/core/e_player_prefs.h"
+#include "framework/core/v_tools.h"
+#include "framework/save/v_archive_module.h"
+#include "platform/host/application.h"
+#include "platform/io/http.h"
+#include "platform/io/preferences.h"
+#include "tests/framework/support/framework_test.h"
+#include "tools/backend/server.h"
+
+namespace Trelix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr auto kSaveKey = EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2;
+constexpr char kId[] = "account-4711";
+
+using ArchiveTest = Testing::FrameworkTest;
+
+TEST_F(ArchiveTest, AStoredRecordIsReadLeniently) {
+    Prefs().SetString(kSaveKey, R"({"_firstLaunchVersion": "0.1", "unknown": 1,
+        "_userPropertiesKeyList": ["a", "b"], "_userPropertiesValueList": ["1"]})");
+    Launch();
+
+    EXPECT_EQ(V::ArchiveModule().firstLaunchVersion(), "0.1");
+    EXPECT_NE(V::ArchiveModule().firstLaunchDateTime(), "");
+    EXPECT_THAT(V::ArchiveModule().userPropertiesKeyList(), ElementsAre("a"));
+}
+
+TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
+    for (const std::string text : {R"({"bind_platform_id":"account-4711","_logCacheList":[)",
+                                   R"({"bind_platform_id":"account-4711","_logCacheList":7})", "[1]"}) {
+        Prefs().SetString(kSaveKey, text);
+        const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+        EXPECT_EQ(record->bind_platform_id, "");
+        record->SaveAll();
+
+        RestartRuntime();
+        EXPECT_EQ(Prefs().GetString("Unreadable_archive_" + VTools::CalculateMD5Hash(text)), text);
+        EXPECT_FALSE(logs().Contains(kId));
+        EXPECT_THAT(logs().Take(LogLevel::Error), ElementsAre(HasSubstr("整个存档丢失 error:")));
+    }
+}
+
+TEST_F(ArchiveTest, ASaveBindsToOneAccountOnly) {
+    const auto record = Make<VArchiveModule>();
+
+    EXPECT_FALSE(record->BindAccountInfo("facebook", ""));
+    EXPECT_TRUE(record->BindAccountInfo("facebook", "1"));
+    EXPECT_TRUE(record->BindAccountInfo("facebook", "1"));
+    EXPECT_FALSE(record->BindAccountInfo("apple", "1"));
+    EXPECT_EQ(record->bind_platform_name, "facebook");
+}
+
+class CloudCopyTest : public Testing::FrameworkTest {
+protected:
+    void SetUp() override {
+        Application::settings().Set("cloud_save_url", _server.cloudSaveUrl());
+        SetConfig("UPDATE_MODE=off\nSHOW_LOG=true");
+        Launch();
+    }
+
+    static std::string NameOnServer(const std::string& id) {
+        return Application::productName() + "/facebook/" + VArchiveModule::CloudFileName("facebook", id);
+    }
+
+    void QueueDownload(const std::string& account) {
+        const auto note = [this](const std::string&, const std::string& id, bool success, const std::string& json) {
+            _answers.push_back(id + (success ? ":" + json : " failed"));
+        };
+        V::ArchiveModule().DownloadSpecifyArchive("facebook", account, {*this, note});
+    }
+
+    void QueueUpload() {
+        V::ArchiveModule().UploadArchive2Cloud(
+            {*this, [this](bool success) { _answers.push_back(success ? "sent" : "not sent"); }});
+    }
+
+    std::vector<std::string> AwaitAnswers(std::size_t count) {
+        Network::Current().SetPaced(true);
+        EXPECT_TRUE(RunUntil([&] { return _answers.size() >= count; }));
+        return std::exchange(_answers, {});
+    }
+
+    Backend::Server _server;
+    std::vector<std::string> _answers;
+};
+
+TEST_F(CloudCopyTest, ABoundSaveGoesUpAndComesBackWithoutItsKeyInTheLog) {
+    QueueUpload();
+    EXPECT_THAT(AwaitAnswers(1), ElementsAre("not sent"));
+
+    V::ArchiveModule().BindAccountInfo("facebook", kId);
+    QueueUpload();
+    EXPECT_THAT(AwaitAnswers(1), ElementsAre("sent"));
+    QueueDownload(kId);
+    EXPECT_THAT(AwaitAnswers(1), ElementsAre(kId + (":" + Prefs().GetString(kSaveKey))));
+
+    for (const char* message : {"存档绑定成功", "存档写盘成功", "开始上传存档", "存档上传成功", "开始下载存档URL"}) {
+        EXPECT_TRUE(logs().Contains(message)) << message;
+    }
+    EXPECT_FALSE(logs().Contains(kId));
+    EXPECT_FALSE(logs().Contains(VTools::CalculateMD5Hash(std::string("facebook") + kId)));
+}
+
+TEST_F(CloudCopyTest, OnlyNotFoundMeansThatThereIsNoSave) {
+    _server.SetSave(NameOnServer("a"), "{}");
+    _server.AddFault(NameOnServer("busy"), {.status = 503});
+    for (const char* id : {"a", "none", "a", "busy"}) QueueDownload(id);
+
+    EXPECT_THAT(AwaitAnswers(4), ElementsAre("a:{}", "a:{}", "none:", "busy failed"));
+    EXPECT_EQ(_server.requests().size(), 3u);
+    EXPECT_FALSE(logs().Contains(VTools::CalculateMD5Hash("facebooknone")));
+    EXPECT_FALSE(logs().Contains(VTools::CalculateMD5Hash("facebookbusy")));
+}
+
+TEST_F(CloudCopyTest, ASilentServerFailsATransferAfterThirtySecondsAndTheNextGoesOn) {
+    _server.AddFault("saves", {.kind = Backend::Fault::Kind::Stall, .times = 2});
+    V::ArchiveModule().bind_platform_name = "facebook";
+    V::ArchiveModule().bind_platform_id = kId;
+    QueueUpload();
+    QueueDownload("a");
+    Network::Current().SetPaced(true);
+    ASSERT_TRUE(RunUntil([&] { return _server.requests().size() == 2; }));
+    Network::Current().SetPaced(false);
+    QueueUpload();
+    QueueDownload("b");
+
+    RunSeconds(25);
+    EXPECT_THAT(_answers, IsEmpty());
+    RunSeconds(5);
+    EXPECT_THAT(AwaitAnswers(4), testing::UnorderedElementsAre("not sent", "a failed", "sent", "b:"));
+}
+
+TEST_F(CloudCopyTest, TheOldRecordIsNeverWrittenOrUploadedOverTheChosenOne) {
+    VArchiveModule& old = V::ArchiveModule();
+    old.SetRequestAssetBatchIndex(5);
+    old.BindAccountInfo("facebook", kId);
+
+    const std::string awkwardId = R"(x","_request_asset_batch_index":9,"y":"\)";
+    old.ApplyCloudArchive("apple", awkwardId, "");
+    QueueDownload("a");
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    AwaitLaunch();
+
+    EXPECT_EQ(V::ArchiveModule().bind_platform_id, awkwardId);
+    EXPECT_EQ(V::ArchiveModule().request_asset_batch_index(), 0);
+    EXPECT_FALSE(logs().Contains("开始上传存档"));
+}
+
+}  // namespace
+}  // namespace Trelix

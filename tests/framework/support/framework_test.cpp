@@ -1,0 +1,79 @@
+#include "tests/framework/support/framework_test.h"
+
+#include "framework/core/v_client_setting.h"
+#include "framework/core/v_launch_manager.h"
+#include "platform/io/bundles/bundle_file.h"
+#include "platform/io/files.h"
+#include "platform/scene/object_template.h"
+
+namespace Testing {
+
+using namespace Trelix;
+
+class TestEntry final : public VEntry {
+    static FrameworkTest& test() { return *Runtime::Get<FrameworkTest*>(); }
+
+    void AddAllModules() override {
+        VEntry::AddAllModules();
+        if (test().addModules) test().addModules(*this);
+    }
+    void LaunchComplete() override { ++test()._launchCount; }
+};
+
+namespace {
+
+const ComponentType<TestEntry> kEntryType("TestEntry");
+
+constexpr char kEntryTemplate[] = R"({"name": "entry", "TestEntry": {}, "children": [
+    {"name": "camera", "Camera": {"orthographic": true}},
+    {"name": "Canvas", "Canvas": {"camera": "camera"}, "CanvasScaler": {}}]})";
+
+std::string WriteBundle(const TempFolder& package, const std::string& shortPath, const AssetData& data) {
+    const std::string file = BundleFile::Encode(shortPath, data);
+    EXPECT_TRUE(Files::Write(package.path() + "/android/" + shortPath, file));
+    return file;
+}
+
+}  // namespace
+
+FrameworkTest::FrameworkTest() : PlatformTest(package.path()) {
+    SetConfig("UPDATE_MODE=off");
+}
+
+void FrameworkTest::SetConfig(const std::string& text) {
+    ASSERT_TRUE(Files::Write(package.path() + "/config.ini", text));
+}
+
+std::string FrameworkTest::AddAsset(const std::string& name, const AssetData& data) {
+    const std::string bundleName = "assets/vbundles/" + name;
+    const std::string shortPath = "uiproject/" + bundleName;
+    _manifests["uiproject"].push_back({bundleName, Hash128::Of(WriteBundle(package, shortPath, data))});
+    return shortPath;
+}
+
+std::string FrameworkTest::AddTemplate(const std::string& name, std::string_view json) {
+    return AddAsset(name + ".object", {"ObjectTemplate", Json::Parse(json)});
+}
+
+void FrameworkTest::Boot() {
+    for (const std::string& folder : VClientSetting::instance().bundleFolders()) {
+        WriteBundle(package, folder + "/" + folder, BundleManifest::Describe(_manifests[folder]));
+    }
+
+    Runtime::Get<FrameworkTest*>() = this;
+    const auto entry = std::make_shared<ObjectTemplate>();
+    entry->Load({"ObjectTemplate", Json::Parse(kEntryTemplate)}, {.strict = true});
+    Node::Create("launcher")->Add<VLaunchManager>()->SetEntryTemplate(entry);
+}
+
+void FrameworkTest::Launch() {
+    Boot();
+    AwaitLaunch();
+}
+
+void FrameworkTest::AwaitLaunch() {
+    const int before = _launchCount;
+    ASSERT_TRUE(RunUntil([&] { return _launchCount > before; }));
+}
+
+}  // namespace Testing
