@@ -79,7 +79,7 @@ void VUIModule::OnLogicRemoved(VLogic& logic) {
 }
 
 void VUIModule::DoDestroy() {
-    ClosePanel({}, true);
+    ClosePanels({}, true);
     VModule::DoDestroy();
 
     _waitOpenList.clear();
@@ -153,7 +153,7 @@ void VUIModule::ClosePanel(VPanel* panel, bool direct, Callback<VPanel&> callbac
     panel->Close(direct, releaseAtlasWhenClosed);
 }
 
-void VUIModule::ClosePanel(const std::vector<VType>& types, bool except) {
+void VUIModule::ClosePanels(const std::vector<VType>& types, bool except) {
     VPanelList listed;
     for (const VType& type : types) listed.push_back(GetPanel(type));
 

@@ -67,7 +67,7 @@ public:
         ClosePanel(VType::Of<T>(), direct, ForAnyPanel(std::move(callback)), releaseAtlasWhenClosed);
     }
     /// Closes the listed classes or, with `except`, all the others; directly, and never a loading panel.
-    void ClosePanel(const std::vector<VType>& types, bool except);
+    void ClosePanels(const std::vector<VType>& types, bool except);
 
     void TogglePanel(VPanel* panel, bool direct = false, Callback<VPanel&> callBack = {}, VArgs args = {});
     template <class T>

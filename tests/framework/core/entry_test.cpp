@@ -196,7 +196,7 @@ TEST_F(EntryTest, TwentySoftRestartsLeaveNothingBehind) {
         VLaunchManager::instance()->ReStart(true);
         AwaitLaunch();
         EXPECT_EQ(V::ArchiveModule().request_asset_batch_index(), round);
-        counts.emplace_back(Scene::Current().nodeCount(), VLogic::liveCount());
+        counts.emplace_back(Scene::Current().nodeCount(), VLogic::LiveCount());
     }
 
     EXPECT_THAT(counts, testing::Each(counts.front()));

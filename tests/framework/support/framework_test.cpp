@@ -26,7 +26,8 @@ const ComponentType<TestEntry> kEntryType("TestEntry");
 
 constexpr char kEntryTemplate[] = R"({"name": "entry", "TestEntry": {}, "children": [
     {"name": "camera", "Camera": {"orthographic": true}},
-    {"name": "Canvas", "Canvas": {"camera": "camera"}, "CanvasScaler": {}}]})";
+    {"name": "Canvas", "Canvas": {"camera": "camera"}, "CanvasScaler": {}},
+    {"name": "first_loading_panel_canvas", "children": [{"name": "first_loading_panel"}]}]})";
 
 std::string WriteBundle(const TempFolder& package, const std::string& shortPath, const AssetData& data) {
     const std::string file = BundleFile::Encode(shortPath, data);

@@ -173,7 +173,7 @@ TEST_F(PanelTest, FixedDepthsStackAboveTheRestAndKeepOpenOrderAmongEquals) {
 
     ui().OpenPanel<VFirstLoadingPanel>();
     Settle();
-    ui().ClosePanel({VType::Of<B>()}, true);
+    ui().ClosePanels({VType::Of<B>()}, true);
     EXPECT_THAT(ui().panelStack(), ElementsAre(_b.get(), V::Panel<VFirstLoadingPanel>()));
 }
 
