@@ -58,11 +58,11 @@ HttpRequest::HttpRequest(std::string url, const HttpForm* form, float timeoutSec
     const std::string address = network.Redirected(_url);
     const bool isRemote = Url::IsRemote(address);
 
+    if (timeoutSeconds > 0) _silentUntil = Time::preciseUnscaledTime() + timeoutSeconds;
     if (isRemote && network.reachability() == Reachability::NotReachable) {
         _localAnswer = NetworkError("The network is not reachable");
     } else if (const Network::LocalServer* server = network.ServerFor(address)) {
         _localAnswer = (*server)(address, form);
-        if (timeoutSeconds > 0) _silentUntil = Time::preciseUnscaledTime() + timeoutSeconds;
     } else if (isRemote) {
         _transfer = std::make_unique<HttpTransfer>(network.transport(), address, form, timeoutSeconds);
     } else {
@@ -83,7 +83,12 @@ bool HttpRequest::isDone() {
 }
 
 std::optional<HttpResponse> HttpRequest::Poll() {
-    if (_transfer) return _transfer->Poll(Time::frameCount(), Network::Current()._paced);
+    if (_transfer) {
+        const bool isPaced = Network::Current()._paced;
+        std::optional<HttpResponse> response = _transfer->Poll(Time::frameCount(), isPaced);
+        // A paced transfer keeps to the virtual clock, so it also times out by it.
+        if (response || !isPaced) return response;
+    }
     if (_localAnswer) return std::move(_localAnswer);
     if (_silentUntil && Time::preciseUnscaledTime() >= *_silentUntil) return NetworkError("Timeout was reached");
     return std::nullopt;

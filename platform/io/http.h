@@ -70,7 +70,7 @@ private:
 
     std::string _url;
     int _startFrame;
-    std::optional<double> _silentUntil;  ///< When a silent local server times out, in unscaled time.
+    std::optional<double> _silentUntil;  ///< The time-out, in unscaled time.
     bool _done = false;
     HttpResponse _response{.status = 0};
     std::optional<HttpResponse> _localAnswer;

@@ -16,6 +16,9 @@ class PlatformTest : public testing::Test, public Platform::Owner {
 protected:
     explicit PlatformTest(std::string packageFolder = PackageFolder());
 
+    /// The instance shuts down after a subclass's members have gone, and must not call back into them.
+    void TearDown() override { EndLife(); }
+
     Platform::Runtime& runtime() { return *_runtime; }
     LogRecord& logs() { return _logs; }
     const std::string& dataFolder() const { return _data.path(); }

@@ -12,7 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr auto kSaveKey = EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2;
 constexpr char kId[] = "account-4711";
@@ -58,6 +57,7 @@ class CloudCopyTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         Application::settings().Set("cloud_save_url", _server.cloudSaveUrl());
+        Network::Current().SetPaced(true);
         SetConfig("UPDATE_MODE=off\nSHOW_LOG=true");
         Launch();
     }
@@ -79,7 +79,6 @@ protected:
     }
 
     std::vector<std::string> AwaitAnswers(std::size_t count) {
-        Network::Current().SetPaced(true);
         EXPECT_TRUE(RunUntil([&] { return _answers.size() >= count; }));
         return std::exchange(_answers, {});
     }
@@ -122,15 +121,16 @@ TEST_F(CloudCopyTest, ASilentServerFailsATransferAfterThirtySecondsAndTheNextGoe
     V::ArchiveModule().bind_platform_id = kId;
     QueueUpload();
     QueueDownload("a");
-    Network::Current().SetPaced(true);
     ASSERT_TRUE(RunUntil([&] { return _server.requests().size() == 2; }));
-    Network::Current().SetPaced(false);
     QueueUpload();
     QueueDownload("b");
 
-    RunSeconds(25);
-    EXPECT_THAT(_answers, IsEmpty());
-    RunSeconds(5);
+    // Long frames, since each waits a real one for the network.
+    for (int quarter = 0; quarter < 4 * 30; ++quarter) {
+        EXPECT_TRUE(quarter > 4 * 25 || _answers.empty());
+        runtime().RunFrame(0.25);
+    }
+    EXPECT_GE(_answers.size(), 2u);
     EXPECT_THAT(AwaitAnswers(4), testing::UnorderedElementsAre("not sent", "a failed", "sent", "b:"));
 }
 
