@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v_tools.h"
 #include "framework/save/v_archive_module.h"
@@ -41,6 +45,24 @@ TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
         EXPECT_FALSE(logs().Contains(kId));
         EXPECT_THAT(logs().Take(LogLevel::Error), ElementsAre(HasSubstr("整个存档丢失 error:")));
     }
+}
+
+TEST_F(ArchiveTest, AFailedWriteIsAnErrorAndNotASuccess) {
+    V::SetLogEnable(true);
+    const auto record = Make<VArchiveModule>();
+    record->logCacheList().emplace_back(500'000, 'x');
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{100'000, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    record->SaveAll();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(logs().errors(), testing::Contains("存档写盘失败"));
+    EXPECT_FALSE(logs().Contains("存档写盘成功"));
 }
 
 TEST_F(ArchiveTest, ASaveBindsToOneAccountOnly) {
