@@ -1,0 +1,152 @@
+#include "game/foundation/dialogs/m_common_box_panel.h"
+#include "game/foundation/dialogs/m_common_dialog_box_panel.h"
+#include "game/foundation/dialogs/m_doing_panel.h"
+#include "game/foundation/dialogs/m_got_item_panel.h"
+#include "game/foundation/dialogs/m_msg_panel.h"
+#include "game/foundation/dialogs/m_quite_game_tips_panel.h"
+#include "game/foundation/transition/m_transition_panel.h"
+#include "game/foundation/ui/panel_kit.h"
+#include "platform/core/time.h"
+#include "tests/game_support/loaded_game_test.h"
+
+namespace Menagerie {
+namespace {
+
+using testing::ElementsAre;
+
+using DialogsTest = Testing::LoadedGameTest;
+
+TEST_F(DialogsTest, GotItemPanelShowsTheFirstFiveAndEndsTheWait) {
+    V::UIModule().OpenPanel<MDoingPanel>();
+    MGotItemPanel::OpenGotItemPanel({{EItem::DOLLAR, 1500}, {EItem::HINT_FUN, 2}, {EItem::SHUFFLE_FUN, 3},
+                                     {EItem::FIREWORK_FUN, 4}, {EItem::CLEAN_FUN, 5}, {EItem::TICKET, 6}});
+    Wait("MGotItemPanel");
+    Shot("got_item");
+    EXPECT_TRUE(Shows("+1,500"));
+    EXPECT_TRUE(Shows("+5"));
+    EXPECT_FALSE(Shows("+6"));
+    EXPECT_FALSE(IsOpen("MDoingPanel"));
+
+    Tap("continue");
+    EXPECT_FALSE(IsOpen("MGotItemPanel"));
+}
+
+TEST_F(DialogsTest, GotItemPanelNeedsAnItemButNotItsRow) {
+    MGotItemPanel::OpenGotItemPanel({});
+    EXPECT_FALSE(V::UIModule().IsPanelWillOpened<MGotItemPanel>());
+
+    MGotItemPanel::OpenGotItemPanel({{EItem{7}, 1}});
+    Tap("continue");
+}
+
+TEST_F(DialogsTest, BackKeyReachesTheTopPanelAndThenRestsHalfASecond) {
+    const auto pressBackOnGotItem = [this] {
+        V::UIModule().OpenPanel<MGotItemPanel>(true, {}, {.items = {{EItem::GOLD, 1}}});
+        Wait("MGotItemPanel");
+        Do("key back");
+        RunFrames(2);
+        return !IsOpen("MGotItemPanel");
+    };
+    EXPECT_TRUE(pressBackOnGotItem());
+    EXPECT_FALSE(pressBackOnGotItem());
+    RunSeconds(0.5);
+    EXPECT_TRUE(pressBackOnGotItem());
+}
+
+TEST_F(DialogsTest, BoxesGiveOneAnswerEach) {
+    std::vector<bool> answers;
+    const Callback<bool> note{*this, [&](bool isOk) { answers.push_back(isOk); }};
+
+    V::UIModule().OpenPanel<MCommonBoxPanel>({.msg = "The purchase was cancelled.", .callback = note});
+    Wait("MCommonBoxPanel");
+    Shot("common_box");
+    EXPECT_TRUE(Shows("cancelled"));
+    EXPECT_FALSE(CanTap("close"));
+    Tap("ok");
+    EXPECT_FALSE(CanTap("ok"));
+
+    V::UIModule().OpenPanel<MPopSelectablePanel>({.msg = "Tell us why?", .isCloseBtnOpen = true, .callback = note});
+    Wait("MPopSelectablePanel");
+    Shot("selectable");
+    Tap("close");
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(DialogsTest, BoxesOpenedWithNothingCanStillBeClosed) {
+    V::UIModule().OpenPanel<MCommonBoxPanel>();
+    Tap("ok");
+    V::UIModule().OpenPanel<MCommonDialogBoxPanel>();
+    Tap("bg");
+    EXPECT_FALSE(IsOpen("MCommonBoxPanel"));
+    EXPECT_FALSE(IsOpen("MCommonDialogBoxPanel"));
+    EXPECT_EQ(logs().Take(LogLevel::Error).size(), 2u);
+}
+
+TEST_F(DialogsTest, SpeechBubbleShowsOnlyItsFirstPage) {
+    constexpr int kQuitWarning = 500001;
+    V::UIModule().OpenPanel<MCommonDialogBoxPanel>({.textIDs = {kQuitWarning, MGotItemPanel::kUsualText}});
+    Wait("MCommonDialogBoxPanel");
+    Shot("speech_bubble");
+    EXPECT_TRUE(Shows(VTools::GetLanguageText(kQuitWarning)));
+    EXPECT_FALSE(Shows(VTools::GetLanguageText(MGotItemPanel::kUsualText)));
+    EXPECT_TRUE(logs().Contains("找不到背景图片大小值，key = 500001"));
+}
+
+TEST_F(DialogsTest, ASecondToastReplacesTheFirstAndGetsItsFullTime) {
+    MMsgPanel& toast = *V::Panel<MMsgPanel>();
+    toast.Msg("First");
+    RunSeconds(1.5);
+    toast.Msg("You need more gold for this building");
+    EXPECT_FALSE(Shows("First"));
+    RunSeconds(2.9);
+    Shot("toast");
+    EXPECT_TRUE(Shows("more gold"));
+    RunSeconds(1.2);
+    EXPECT_FALSE(Shows("more gold"));
+
+    V::UIModule().ClosePanel<MMsgPanel>(true);
+    toast.Msg("Lost");
+    EXPECT_TRUE(logs().Contains("界面未打开"));
+}
+
+TEST_F(DialogsTest, BusyOverlayGivesUpAMinuteAfterEachOpening) {
+    V::UIModule().OpenPanel<MDoingPanel>();
+    RunSeconds(30);
+    Shot("busy");
+    V::UIModule().ClosePanel<MDoingPanel>();
+    V::UIModule().OpenPanel<MDoingPanel>();
+    RunSeconds(59);
+    EXPECT_TRUE(IsOpen("MDoingPanel"));
+    RunSeconds(2);
+    EXPECT_FALSE(IsOpen("MDoingPanel"));
+}
+
+TEST_F(DialogsTest, QuitConfirmationLetsThePlayerStay) {
+    V::UIModule().OpenPanel<MQuiteGameTipsPanel>();
+    Wait("MQuiteGameTipsPanel");
+    Shot("quit_level");
+    Tap("continue");
+    EXPECT_FALSE(IsOpen("MQuiteGameTipsPanel"));
+}
+
+TEST_F(DialogsTest, TransitionCoversFullyWhenOpenedAndIsGoneWhenClosedEveryTime) {
+    Time::SetTimeScale(0);
+    MTransitionPanel& panel = *V::Panel<MTransitionPanel>();
+    for (int round = 0; round < 2; ++round) {
+        V::UIModule().OpenPanel<MTransitionPanel>();
+        RunSeconds(0.3);
+        const Ref<Image> cover = panel.gameobject()->Find("bg")->Get<Image>();
+        EXPECT_EQ(cover->alpha(), 0);
+        Wait("MTransitionPanel");
+        Shot("transition");
+        EXPECT_EQ(cover->alpha(), 1);
+
+        panel.CloseSelf();
+        ASSERT_TRUE(RunUntil([&] { return panel.isClosed(); }));
+        EXPECT_EQ(cover->alpha(), 0);
+        EXPECT_GT(std::abs(panel.gameobject()->Find("leaf_0")->localPosition().x), 1300);
+    }
+}
+
+}  // namespace
+}  // namespace Menagerie

@@ -1,0 +1,108 @@
+#include "framework/core/e_player_prefs.h"
+#include "framework/core/v_tools.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/foundation/save/m_completed_purchase.h"
+#include "platform/io/preferences.h"
+#include "tests/game_support/loaded_game_test.h"
+
+namespace Menagerie {
+namespace {
+
+using SaveTest = Testing::LoadedGameTest;
+
+TEST_F(SaveTest, ReadsBackToTheSameJson) {
+    Do("item 10002 1234");
+    Do("item 90003 9");
+    M::Archive().AddPurchasedProduct("blueprint");
+    const std::string text = M::Archive().ToJsonText();
+
+    const auto copy = Make<MArchive>();
+    copy->ReadJson(text);
+    EXPECT_EQ(copy->ToJsonText(), text);
+}
+
+TEST_F(SaveTest, MissingMembersTakeDefaultsAndUnknownOnesAreIgnored) {
+    LoadSave(R"({"future": [1], "_openDict": null, "_itemDict": {"_dataList": [{"_key": 10001, "_num": 7}]}})");
+    EXPECT_EQ(M::ItemModule().GetGold(), 7);
+    EXPECT_EQ(M::ItemModule().GetGameStage(), 1);
+    EXPECT_TRUE(M::Archive().NotificationEnable());
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AnUnreadableOneIsSetAsideAndTheGameStartsAfresh) {
+    const int freshGold = M::ItemModule().GetGold();
+    for (const std::string text : {"{broken", "[1, 2]", R"({"_itemDict": 5})",
+                                   R"({"_itemDict": {"_dataList": [{"_key": 10001, "_num": 7}]}, "_sevendayLogin": "x"})"}) {
+        SCOPED_TRACE(text);
+        LoadSave(text);
+        EXPECT_EQ(M::ItemModule().GetGold(), freshGold);
+        EXPECT_THAT(logs().Take(LogLevel::Error), testing::Contains(testing::StartsWith("整个存档丢失")));
+
+        Load();
+        EXPECT_EQ(Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))), text);
+    }
+}
+
+TEST_F(SaveTest, AFarAdvancedOneAsksForTheSecondAssetBatch) {
+    for (const auto& [shownLevel, batch] : {std::pair{6, 0}, {7, 1}}) {
+        LoadSave(fmt::format(R"({{"_itemDict": {{"_dataList": [{{"_key": 90001, "_num": {}}}]}}}})", shownLevel));
+        EXPECT_EQ(M::Archive().request_asset_batch_index(), batch);
+    }
+}
+
+TEST_F(SaveTest, ANewDayBeginsOnlyWithALaunchOnALaterDate) {
+    MArchive* save = &M::Archive();
+    EXPECT_TRUE(save->IsNeed2PopSevenDayPanel());
+    save->SetSevendayLogin(7);
+    save->payEventRecord().PayCountOfDay = 2;
+
+    const auto relaunchAfterDays = [&](int days) {
+        Quit();
+        options.now = options.now.AddDays(days);
+        Load();
+        save = &M::Archive();
+    };
+    for (const int days : {0, -3, 3}) {
+        relaunchAfterDays(days);
+        EXPECT_EQ(save->sevendayLogin(), 7) << days;
+    }
+
+    relaunchAfterDays(1);
+    EXPECT_EQ(save->sevendayLogin(), -7);
+    EXPECT_EQ(save->payEventRecord().PayCountOfDay, 0);
+    EXPECT_TRUE(save->IsNeed2PopSevenDayPanel());
+
+    save->SetSevendayLogin(8);
+    relaunchAfterDays(1);
+    EXPECT_FALSE(save->IsNeed2PopSevenDayPanel());
+}
+
+TEST_F(SaveTest, APurchaseIsWrittenAtOnceAndPricedToTheNearestCent) {
+    MCompletedPurchase purchase;
+    purchase.usdPrice = 4.99f;
+    EXPECT_EQ(purchase.cents(), 499);
+
+    M::Archive().OnPurchaseCompleted(purchase);
+    const Json stored = Json::Parse(Prefs().GetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2));
+    EXPECT_FLOAT_EQ(stored["_payEventRecord"]["PayMoney"].AsFloat(), 4.99f);
+    EXPECT_EQ(stored["_payEventRecord"]["PayCount"].AsFloat(), 1);
+}
+
+TEST_F(SaveTest, PiggyBankFillsToItsMaximumAndResets) {
+    MArchive& save = M::Archive();
+    EXPECT_EQ(save.GetDepositBoxBeginTime(), DateTime());
+    EXPECT_EQ(save.AddDepositBoxDollar(60, 100), 60);
+    EXPECT_EQ(save.AddDepositBoxDollar(-5, 10), 60);
+    EXPECT_EQ(save.AddDepositBoxDollar(std::numeric_limits<int>::max(), 100), 100);
+
+    save.SetDepositBoxBeginBuyTime(DateTime(2026, 5, 1, 12));
+    EXPECT_EQ(save.GetDepositBoxBeginTime(), DateTime(2026, 5, 1, 12));
+    save.RestDespositBoxData();
+    EXPECT_EQ(save.GetDepositBoxDollar(), 0);
+    EXPECT_EQ(Do("save")["save"]["_depositBoxData"]["BeginTime"].AsString(), "0001-01-01 00:00:00");
+}
+
+}  // namespace
+}  // namespace Menagerie

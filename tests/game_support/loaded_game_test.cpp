@@ -1,0 +1,27 @@
+#include "tests/game_support/loaded_game_test.h"
+
+#include "framework/core/e_player_prefs.h"
+#include "framework/core/v.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/launch/m_first_loading_panel.h"
+#include "platform/io/preferences.h"
+
+namespace Testing {
+
+using namespace Menagerie;
+
+void LoadedGameTest::Load(const std::function<void()>& prepare) {
+    Launch(prepare);
+    Wait("MFirstLoadingPanel");
+    if (!RunUntil([] { return V::Panel<MFirstLoadingPanel>()->showRate() >= 1; })) {
+        throw std::runtime_error("the game did not finish loading");
+    }
+    V::UIModule().ClosePanel<MFirstLoadingPanel>(true);
+    RunFrames(2);
+}
+
+void LoadedGameTest::LoadSave(const std::string& json) {
+    Load([&] { Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, json); });
+}
+
+}  // namespace Testing

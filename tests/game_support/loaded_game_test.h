@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tests/game_support/drive_test.h"
+
+namespace Testing {
+
+/// The game fully loaded, with the start screen taken away and Play never pressed: no home screen and no guide step is
+/// in the way of the panel or module under test.
+class LoadedGameTest : public DriveTest {
+protected:
+    void SetUp() override { Load(); }
+
+    /// Starts the game again, on the save that the last run left unless `prepare` stores another.
+    void Load(const std::function<void()>& prepare = nullptr);
+    /// Starts it again on that save text.
+    void LoadSave(const std::string& json);
+};
+
+}  // namespace Testing
