@@ -1,0 +1,33 @@
+#include "framework/core/v_launch_manager.h"
+#include "framework/core/v_logic.h"
+#include "platform/anim/tween.h"
+#include "platform/scene/scene.h"
+#include "tests/game_support/drive_test.h"
+
+namespace Trelix {
+namespace {
+
+using SoftRestartTest = Testing::DriveTest;
+
+TEST_F(SoftRestartTest, TwentyOfThemLogNoErrorAndLeaveTheSameObjectsAlive) {
+    const auto awaitStartScreen = [this] {
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
+        RunSeconds(3);
+    };
+    Launch();
+    awaitStartScreen();
+
+    std::vector<std::array<int, 3>> counts;
+    for (int round = 0; round < 20; ++round) {
+        VLaunchManager::instance()->ReStart(true);
+        awaitStartScreen();
+        counts.push_back({Scene::Current().nodeCount(), VLogic::LiveCount(), LiveTweenCount()});
+    }
+
+    EXPECT_THAT(counts, testing::Each(counts.front()));
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Trelix
