@@ -1,3 +1,4 @@
+#include "framework/core/v_config.h"
 #include "game/foundation/dialogs/m_common_box_panel.h"
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
@@ -8,6 +9,7 @@
 #include "game/foundation/ui/panel_kit.h"
 #include "platform/core/time.h"
 #include "tests/game_support/loaded_game_test.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -127,6 +129,19 @@ TEST_F(DialogsTest, QuitConfirmationLetsThePlayerStay) {
     Shot("quit_level");
     Tap("continue");
     EXPECT_FALSE(IsOpen("MQuiteGameTipsPanel"));
+}
+
+TEST_F(DialogsTest, TextsFitInEveryLanguage) {
+    using enum SystemLanguage;
+    for (const SystemLanguage language : {English, French, German, Portuguese, Spanish}) {
+        Load();
+        V::GameConfig().currentLanguage = language;
+        V::UIModule().OpenPanel<MQuiteGameTipsPanel>();
+        V::UIModule().OpenPanel<MPopSelectablePanel>({.msg = "?", .isCloseBtnOpen = true});
+        MGotItemPanel::OpenGotItemPanel({{EItem::GOLD, 250'000}});
+        Wait("MGotItemPanel");
+        for (const Drive::UiNode& node : Drive::SurveyUi()) EXPECT_FALSE(node.overflows) << node.text;
+    }
 }
 
 TEST_F(DialogsTest, TransitionCoversFullyWhenOpenedAndIsGoneWhenClosedEveryTime) {
