@@ -1,8 +1,6 @@
 #include "tests/framework/support/framework_test.h"
 
-#include "framework/core/v_client_setting.h"
 #include "framework/core/v_launch_manager.h"
-#include "platform/io/bundles/bundle_file.h"
 #include "platform/io/files.h"
 #include "platform/scene/object_template.h"
 
@@ -29,12 +27,6 @@ constexpr char kEntryTemplate[] = R"({"name": "entry", "TestEntry": {}, "childre
     {"name": "Canvas", "Canvas": {"camera": "camera"}, "CanvasScaler": {}},
     {"name": "first_loading_panel_canvas", "children": [{"name": "first_loading_panel"}]}]})";
 
-std::string WriteBundle(const TempFolder& package, const std::string& shortPath, const AssetData& data) {
-    const std::string file = BundleFile::Encode(shortPath, data);
-    EXPECT_TRUE(Files::Write(package.path() + "/android/" + shortPath, file));
-    return file;
-}
-
 }  // namespace
 
 FrameworkTest::FrameworkTest() : PlatformTest(package.path()) {
@@ -46,9 +38,8 @@ void FrameworkTest::SetConfig(const std::string& text) {
 }
 
 std::string FrameworkTest::AddAsset(const std::string& name, const AssetData& data) {
-    const std::string bundleName = "assets/vbundles/" + name;
-    const std::string shortPath = "uiproject/" + bundleName;
-    _manifests["uiproject"].push_back({bundleName, Hash128::Of(WriteBundle(package, shortPath, data))});
+    const std::string shortPath = "uiproject/assets/vbundles/" + name;
+    package.Add(shortPath, data);
     return shortPath;
 }
 
@@ -57,9 +48,7 @@ std::string FrameworkTest::AddTemplate(const std::string& name, std::string_view
 }
 
 void FrameworkTest::Boot() {
-    for (const std::string& folder : VClientSetting::instance().bundleFolders()) {
-        WriteBundle(package, folder + "/" + folder, BundleManifest::Describe(_manifests[folder]));
-    }
+    package.WriteManifests();
 
     Runtime::Get<FrameworkTest*>() = this;
     const auto entry = std::make_shared<ObjectTemplate>();

@@ -2,18 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "framework/core/v.h"
 #include "framework/core/v_entry.h"
-#include "platform/io/bundles/bundle_manifest.h"
+#include "tests/framework/support/test_package.h"
 #include "tests/support/platform_test.h"
 
 namespace Testing {
 
 /// A base of its own, so that the folder exists before the platform instance and outlives it.
 struct OwnPackage {
-    TempFolder package;
+    TestPackage package;
 };
 
 /// The framework without a game: a launcher and a bare entry, on a package that holds only what the test puts there.
@@ -39,7 +37,6 @@ protected:
 private:
     friend class TestEntry;
 
-    std::map<std::string, std::vector<Platform::BundleManifest::Entry>> _manifests;
     int _launchCount = 0;
 };
 
