@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/foundation/items/e_item.h"
+#include "game/foundation/ui/m_guided_panel.h"
+
+namespace Menagerie {
+
+namespace MahjPlayGameLogic {
+class MLayoutManagerData;
+}
+
+class IBtnComponent;
+class MBasePropBtn;
+class MOptionsList;
+class MPropTips;
+class MSuperPropShow;
+struct MGamingPanelView;
+struct TurnMahjongIntoMoneyEventArgs;
+
+/// What lies over the boards: the progress, the dollars, the options and the four boosters.
+class MGamingPanel final : public MGuidedPanel<MGamingPanelView, EPanelIndex::MGamingPanel> {
+public:
+    using Args = std::shared_ptr<const MahjPlayGameLogic::MLayoutManagerData>;
+
+    MGamingPanel();
+
+    // These three do nothing while the panel is closed.
+    void PlayEnterAnim();
+    void PlayQuiteAnim();
+    /// So many boards are cleared. After the last one the panel does not enter again.
+    void GoNextLevel(int currentIndex, bool isWin);
+
+    /// Lights or darkens that booster; with `isDead` it has no pointing hand. False when another is lit already.
+    bool ShowPropBtnHighLight(EItem item, bool state, bool isDead);
+    /// Makes way for the shop, and comes back when it closes.
+    void OnOpenShop();
+
+    void DoStart() override;
+    void DoUpdate() override;
+    void Open(bool direct, const VArgs& args) override;
+    void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
+    void Closed() override;
+    void OnPressBack() override;
+
+    bool IsReady2Guide() const override;
+    void EnterGuidingState(const MGuideData& guideData, bool state) override;
+
+private:
+    /// What the latest guide step on this panel pointed at.
+    enum class EGuideType { None, UI, Mahjong };
+
+    ButtonList AddButtonAudioListener() const override;
+
+    bool isShown() const { return isOpened() || isOpening(); }
+    void BuildProgressStrip();
+    void Listen();
+    void OnClickQuitGame();
+    void OnTurnMahjongToDollar(const TurnMahjongIntoMoneyEventArgs& args);
+    void UpdateGuideCountdown();
+
+    Args m_CurrentGameLayoutData;
+    Owner _opening;  ///< Owns what ends when the panel closes.
+    bool m_isGameUIShowed = false;
+    bool m_isGameFinished = false;
+    bool m_WaitEnterUIEvent = false;
+
+    std::vector<std::shared_ptr<MBasePropBtn>> _propBtnComponents;
+    std::shared_ptr<MOptionsList> _options;
+    std::shared_ptr<MPropTips> _tips;
+    std::shared_ptr<MSuperPropShow> _superPropShow;
+
+    bool _hasEntered = false;
+    int _framesUntilEnter = 0;  ///< A guide step brings the panel in when this runs out.
+    EGuideType eGuideType = EGuideType::None;
+};
+
+}  // namespace Menagerie
