@@ -14,7 +14,6 @@ class MDesignHouseModule;
 class MEventModule;
 class MFBModule;
 class MFloatPanel;
-class MGLogicAssetModule;
 class MGuideModule;
 class MHeartBeatModule;
 class MItemModule;
@@ -24,8 +23,12 @@ class MSalePackModule;
 class MSegmentModule;
 class MShowADModule;
 
-/// The way to the running game's modules, as `V` is to the framework's. Each throws when there is no game; code that may
-/// run without one asks `V::Module<T>()`. Each is defined beside its class, so this header depends on none of them.
+namespace MahjPlayGameLogic {
+class MGLogicAssetModule;
+}
+
+/// The way to the running game's modules, as `V` is to the framework's. Each throws when there is no game; code that
+/// may run without one asks `V::Module<T>()`. Each is defined beside its class, so this header depends on none of them.
 namespace M {
 
 MArchive& Archive();
@@ -47,7 +50,7 @@ MItemModule& ItemModule();
 MNotificationModule& NotificationModule();
 MSegmentModule& SegmentModule();
 MFBModule& FBModule();
-MGLogicAssetModule& GLogicAssetModule();
+MahjPlayGameLogic::MGLogicAssetModule& GLogicAssetModule();
 
 }  // namespace M
 }  // namespace Menagerie

@@ -14,6 +14,7 @@ void VAsyncGameObject::LoadGameObject(std::string bundlePath, bool force) {
     }
     if (!bundlePath.empty()) _asyncBundlePath = std::move(bundlePath);
     _requestAsyncLoad = !_asyncBundlePath.empty();
+    _hasLoadFailed = false;
 }
 
 void VAsyncGameObject::DoUpdate() {
@@ -25,7 +26,10 @@ void VAsyncGameObject::DoUpdate() {
 }
 
 void VAsyncGameObject::OnInstanceArrived(const std::string& bundlePath, Ref<Node> instance) {
-    if (!instance) return;
+    if (!instance) {
+        if (bundlePath == _asyncBundlePath) _hasLoadFailed = true;
+        return;
+    }
     // A path that was asked for twice arrives twice.
     if (bundlePath != _asyncBundlePath || _asyncGameObject || !_gameobject) {
         V::LoadModule().RetrieveInstance(instance);

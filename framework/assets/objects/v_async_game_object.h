@@ -13,6 +13,8 @@ public:
 
     /// The instance shown; empty until it arrives.
     const Ref<Node>& asyncGameObject() const { return _asyncGameObject; }
+    /// The template that was asked for could not be loaded, so no instance will arrive.
+    bool hasLoadFailed() const { return _hasLoadFailed; }
 
     /// Hands back what is shown and asks for that template at the next update. The current path is ignored unless
     /// forced; an empty one only hands back.
@@ -36,6 +38,7 @@ private:
     std::string _asyncBundlePath;
     Ref<Node> _asyncGameObject;
     bool _requestAsyncLoad = false;
+    bool _hasLoadFailed = false;
 };
 
 }  // namespace Trelix
