@@ -14,6 +14,7 @@ class VAudioModule;
 class VCallBackModule;
 class VConfig;
 class VGameMachine;
+class VIAPModule;
 class VLoadModule;
 class VMultBatchLoader;
 class VPanel;
@@ -54,6 +55,7 @@ VUIModule& UIModule();
 VSceneModule& SceneMudule();
 VSceneLoadModule& SceneLoaderModule();
 VArchiveModule& ArchiveModule();
+VIAPModule& IAP();
 VConfig& GameConfig();
 /// Null before the entry's initialisation.
 VGameMachine* GameMachine();

@@ -16,6 +16,7 @@
 #include "framework/core/v_game_machine.h"
 #include "framework/core/v_launch_video.h"
 #include "framework/save/v_archive_module.h"
+#include "framework/statistics/v_statistics_module.h"
 #include "framework/ui/v_ui_module.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -23,6 +24,7 @@
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/http.h"
 #include "platform/io/preferences.h"
+#include "platform/services/analytics.h"
 
 namespace Trelix {
 namespace {
@@ -46,6 +48,12 @@ void ForgetCachedAssets() {
     VAssetsCacheState::ForgetValidBatch();
     Prefs().Flush();
     BundleCache::Clear();
+}
+
+std::string DescribeSession() {
+    const SessionAnalytics& session = SessionAnalytics::Current();
+    return fmt::format("{}，会话状态= {},会话ID={},会话开始时间={}", session.userId(), session.sessionState(),
+                       session.sessionId(), DateTime(session.elapsed().ticks).ToString());
 }
 
 void ReportCachingFailure(std::string_view message) {
@@ -183,6 +191,12 @@ bool VEntry::BecomeInstance() {
 }
 
 void VEntry::OnStart() {
+    if (V::logEnable()) Log::Info("<color=#00ff00>当前会话信息 userID={}</color>", DescribeSession());
+    SessionAnalytics::Current().onSessionStateChanged.Subscribe(*this, [](bool changed) {
+        if (!V::logEnable()) return;
+        Log::Info("<color=#00ff00>用户会话信息 userID={}，会话是否改变={}</color>", DescribeSession(), changed);
+    });
+
     // What another version has cached may not suit this one.
     if (!Prefs().HasKey(Application::version())) {
         Prefs().SetString(Application::version(), "标记这个版本是否运行过");
@@ -235,6 +249,10 @@ void VEntry::Initialize() {
     _gameMachine = CreateGameMachine();
     _gameMachine->Initialize();
     _archiveModule = GetModule<VArchiveModule>();
+    if (auto* statistics = GetModule<VStatisticsModule>()) {
+        if (VArchiveModule::currentVersionCompleteLaunchTimes() <= 1) statistics->SendUserDataImmediately();
+        statistics->SendSessionStartEvent();
+    }
 
     V::UIModule().OpenPanel<VFirstLoadingPanel>(true, {*this, [this](VFirstLoadingPanel&) { StartAssetChain(); }});
 }

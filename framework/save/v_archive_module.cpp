@@ -9,6 +9,7 @@
 #include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
 #include "framework/save/v_cloud_copy.h"
+#include "framework/statistics/v_statistics_module.h"
 #include "platform/core/date_time.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -135,6 +136,10 @@ bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::str
 
     bind_platform_name = platform;
     bind_platform_id = id;
+    if (auto* statistics = V::Module<VStatisticsModule>()) {
+        statistics->SendUserData(EBuiltInUserInfoKey::bind_platform_name, platform);
+        statistics->SendUserData(EBuiltInUserInfoKey::bind_platform_id, id);
+    }
     Log::Info("存档绑定成功,platform {} id {}", platform, MaskAccount(id, platform, id));
     UploadArchive2Cloud();
     return true;

@@ -8,6 +8,7 @@
 #include "platform/io/files.h"
 #include "platform/io/http.h"
 #include "platform/io/url.h"
+#include "platform/services/cloud_save.h"
 
 namespace Trelix {
 namespace {
@@ -18,7 +19,7 @@ constexpr char kUploadScript[] = "upload_data_file.php";
 constexpr char kMask[] = "***";
 
 std::string BaseAddress() {
-    return Application::Setting("cloud_save_url");
+    return CloudSave::Current().baseUrl();
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void VCloudCopy::Update() {
 bool VCloudCopy::StartUpload() {
     const std::string& platform = _archive.bind_platform_name;
     const std::string& id = _archive.bind_platform_id;
-    if (!_archive.mayBeWritten() || platform.empty() || id.empty() || BaseAddress().empty()) return false;
+    if (!_archive.mayBeWritten() || platform.empty() || id.empty()) return false;
 
     const std::string fileName = VArchiveModule::CloudFileName(platform, id);
     HttpForm form;
@@ -101,11 +102,6 @@ void VCloudCopy::AnswerUpload(bool success) {
 }
 
 void VCloudCopy::StartDownload() {
-    if (BaseAddress().empty()) {
-        AnswerDownloads(false, {});
-        return;
-    }
-
     _archive.SaveAll();
     const Download& head = _downloads.front();
     const std::string file = fmt::format("{}/{}/{}", Application::productName(), head.platform,

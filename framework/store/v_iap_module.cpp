@@ -18,6 +18,10 @@ constexpr std::string_view kLastFulfilledKey = "Last_fulfilled_transaction";
 
 }  // namespace
 
+VIAPModule& V::IAP() {
+    return RequiredModule<VIAPModule>();
+}
+
 VIAPModule::VIAPModule(AppStore store) : _currentAppStore(store) {
     if (store == AppStore::NotSpecified) throw std::logic_error("未指定商店类型,IAP无法使用.");
 }

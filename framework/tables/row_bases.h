@@ -73,6 +73,8 @@ struct ProductRowBase : VRowData {
 
     /// The text column of that name ("googleplay": the product's id in that store); null when there is none.
     virtual const std::string* textColumn(std::string_view column) const = 0;
+    /// In US dollars, for a store that has no listing of its own.
+    virtual float listPrice() const = 0;
 };
 
 struct TextRowBase : VRowData {

@@ -52,6 +52,7 @@ struct ProductRowData : ProductRowBase {
         field("appleappstore", appleappstore);
     }
 
+    float listPrice() const override { return USDPrice; }
     const std::string* textColumn(std::string_view column) const override { return FindTextColumn(*this, column); }
 };
 using ProductSheetData = VSheet<ProductRowData>;

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kFirstWheelFinger = 1000;
 constexpr Vec2 kWheelFingerGap{8000, 0};  // So wide that a long pinch inwards cannot make the fingers cross.
-constexpr float kSpreadPerNotch = 50;    // How far one notch moves them apart.
-constexpr float kSpreadPerFrame = 0.3f;  // The share of the outstanding spread that a frame plays, for a smooth zoom.
+constexpr float kSpreadPerNotch = 50;     // How far one notch moves them apart.
+constexpr float kSpreadPerFrame = 0.3f;   // The share of the outstanding spread that a frame plays, for a smooth zoom.
 
 struct RawStep {
     int fingerId;
@@ -153,6 +153,10 @@ bool wasButtonReleased() {
 
 bool WasKeyPressed(Key key) {
     return std::ranges::count(devices().keys, key) > 0;
+}
+
+bool TakeKey(Key key) {
+    return std::erase(devices().keys, key) > 0;
 }
 
 bool isLeftAltHeld() {

@@ -36,6 +36,8 @@ bool isButtonHeld();
 bool wasButtonPressed();
 bool wasButtonReleased();
 bool WasKeyPressed(Key key);
+/// Like `WasKeyPressed`, but nothing later in the frame sees the key.
+bool TakeKey(Key key);
 bool isLeftAltHeld();
 /// What was typed or pasted since the last frame.
 const std::string& typedText();

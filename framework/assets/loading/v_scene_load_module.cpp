@@ -3,6 +3,7 @@
 #include "framework/assets/loading/v_launch_loader.h"
 #include "framework/assets/loading/v_scene_module.h"
 #include "framework/core/v.h"
+#include "framework/statistics/v_statistics_module.h"
 
 namespace Trelix {
 
@@ -31,6 +32,11 @@ void VSceneLoadModule::DoLateUpdate() {
     if (!dynamic_cast<VLaunchLoader*>(_currentLoader.get()) || _currentLoader->progress() != 1) return;
 
     RemoveFromDirveList(std::exchange(_currentLoader, nullptr), /*destroy=*/true);
+    // Even a game that supplies no common values has its records sent from here on.
+    if (auto* statistics = V::Module<VStatisticsModule>()) {
+        statistics->FillEventCommonValue();
+        statistics->FillResourceCommonValue();
+    }
 }
 
 void VSceneLoadModule::DoDestroy() {

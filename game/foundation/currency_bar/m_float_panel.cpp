@@ -6,7 +6,10 @@
 #include "game/foundation/currency_bar/m_flying_icons.h"
 #include "game/foundation/currency_bar/m_reward_package.h"
 #include "game/foundation/items/m_item_module.h"
+#include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/services/analytics/m_ga_analysis.h"
+#include "game/services/statistics/m_operate_event_record.h"
 #include "platform/render/camera.h"
 #include "platform/ui/coordinates.h"
 #include "platform/ui/layout/layout_group.h"
@@ -34,7 +37,8 @@ void SetFigure(Label& label, int amount) {
 float ExperienceShare() {
     const GradeRowData* grade = M::ItemModule().gradeRow();
     if (!grade || grade->exps <= 0) return 1;
-    return Clamp01(static_cast<float>(M::ItemModule().GetItemNum(EItem::CURRENT_EXP)) / static_cast<float>(grade->exps));
+    return Clamp01(static_cast<float>(M::ItemModule().GetItemNum(EItem::CURRENT_EXP)) /
+                   static_cast<float>(grade->exps));
 }
 
 }  // namespace
@@ -77,7 +81,10 @@ MFloatPanel::MFloatPanel() : MPanel("float_panel", EFixDepthPanel::Float) {
 void MFloatPanel::DoStart() {
     MPanel::DoStart();
 
-    _current2ValueDict = {{EInValidElement::LV_TTLE, false}, {EInValidElement::DOLLAR, true}, {EInValidElement::GOLD, true}, {EInValidElement::SHOP, true}};
+    _current2ValueDict = {{EInValidElement::LV_TTLE, false},
+                          {EInValidElement::DOLLAR, true},
+                          {EInValidElement::GOLD, true},
+                          {EInValidElement::SHOP, true}};
     MV->lv_exp_recttransform->node().SetActive(false);
     MV->lv_exp_recttransform->SetAnchoredPosition({0, kStripHiddenY});
     OnClick(MV->dollar_button, [this] { OnClickShop(); });
@@ -201,7 +208,9 @@ void MFloatPanel::HideLevelStrip() {
     };
     KillTweens(strip->node());
     if (_requestLvTitleTween) {
-        TweenAnchoredY(*this, strip, kStripHiddenY, kChangeSeconds).SetDelay(_requestLvTitleTweenDelay).OnComplete(putAway);
+        TweenAnchoredY(*this, strip, kStripHiddenY, kChangeSeconds)
+            .SetDelay(_requestLvTitleTweenDelay)
+            .OnComplete(putAway);
     } else {
         putAway();
     }
@@ -223,7 +232,8 @@ void MFloatPanel::ShowShopButton(bool show) {
 void MFloatPanel::UpdateFigure(Label& label, EInValidElement element, EItem item) {
     const std::string oldText = label.text();
     SetFigure(label, M::ItemModule().GetItemNum(item));
-    if (_current2ValueDict[element] && label.text() != oldText) TweenScramble(*this, label, label.text(), kChangeSeconds);
+    if (_current2ValueDict[element] && label.text() != oldText)
+        TweenScramble(*this, label, label.text(), kChangeSeconds);
 }
 
 void MFloatPanel::UpdateExperience() {
@@ -254,6 +264,8 @@ void MFloatPanel::OnClickShop() {
 
     ChangeLvTitle(false, true);
     receiver->FloatPanelClickForOpenBankPanel();
+    M::Archive().operateEventRecord().AddPlayerOpenShopCount();
+    MGAAnalysis::LogGADesignEvent("Shop:Enter:Mainpage");
 }
 
 }  // namespace Menagerie

@@ -3,6 +3,7 @@
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/services/statistics/m_statistics_module.h"
 
 namespace Menagerie {
 namespace {
@@ -50,10 +51,11 @@ void MItemModule::ModifyItemNum(EItem item, int value, bool isInit) {
     }
 }
 
-void MItemModule::ModifyItemNumWithEResourceStatisticsServer(EItem item, int delta, EResourcePointKey /*reason*/,
-                                                             int /*parameter*/) {
+void MItemModule::ModifyItemNumWithEResourceStatisticsServer(EItem item, int delta, EResourcePointKey reason,
+                                                             int parameter) {
     if (delta == 0) return;
     ModifyItemNum(item, delta);
+    MStatisticsModule::ModuleInstance().SendResourceData(reason, parameter, item, delta);
 }
 
 void MItemModule::CostGoldForBuilding(EItem item, int delta, EResourcePointKey reason, int parameter) {

@@ -11,6 +11,7 @@
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/services/statistics/m_statistics_module.h"
 
 namespace Menagerie {
 namespace {
@@ -36,6 +37,18 @@ int MEntry::QualityLevelFor(const DeviceInfo& device) {
 void MEntry::OnStart() {
     VEntry::OnStart();
     Application::SetQualityLevel(QualityLevelFor(Application::device()));
+    SetUpAnalytics();
+}
+
+void MEntry::OnUpdate() {
+    VEntry::OnUpdate();
+    PollCountry();
+    PollAnalyticsID();
+}
+
+void MEntry::OnApplicationPause(bool pause) {
+    VEntry::OnApplicationPause(pause);
+    if (pause) AddPlayTime();
 }
 
 void MEntry::OnApplicationFocus(bool hasFocus) {
@@ -49,11 +62,13 @@ void MEntry::AddAllModules() {
 }
 
 void MEntry::LaunchComplete() {
-    M::Archive().SaveLoginDateTime();
+    MStatisticsModule::ModuleInstance().SendLaunchData();
 
     LoadZooScene();
 
     OpenStandingPanels();
+
+    StartOutsideServices();
 }
 
 void MEntry::LoadZooScene() {

@@ -16,6 +16,8 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool pause) override;
     void OnApplicationFocus(bool hasFocus) override;
     void AddAllModules() override;
     void LaunchComplete() override;
@@ -26,6 +28,18 @@ private:
     void LoadZooScene();
     void OpenStandingPanels();
     void OnZooSceneLoaded();
+
+    // In m_entry_services.cpp.
+    void SetUpAnalytics();
+    void StartOutsideServices();
+    void PollCountry();
+    void ReadCountry();
+    void PollAnalyticsID();
+    void AddPlayTime();
+
+    bool _isGettingCountry = false;
+    bool _isGettingAnalyticsID = false;
+    float _isWaiting2LoadAnalyticsID = 0;  ///< Seconds until the instance id may be fetched; 0 or less is not counting.
 };
 
 }  // namespace Menagerie

@@ -2,6 +2,7 @@
 
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/services/statistics/m_hopper_event.h"
 #include "platform/ui/slider.h"
 
 namespace Menagerie {
@@ -89,6 +90,7 @@ void MFirstLoadingPanel::PlayLoadedAnimation() {
 void MFirstLoadingPanel::OnClickPlayGame() {
     if (!_isLoadCompelte) return;
 
+    MHopperEvent::SendHopper(MHopperEvent::kPlayPressed);
     V::UIModule().ClosePanel(this);
 }
 

@@ -5,6 +5,10 @@
 #include "game/foundation/launch/m_entry.h"
 #include "game/foundation/launch/m_launch_loader.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/services/ads/m_show_ad_module.h"
+#include "game/services/analytics/m_analysis_module.h"
+#include "game/services/segments/m_segment_module.h"
+#include "game/services/statistics/m_statistics_module.h"
 
 namespace Menagerie {
 
@@ -25,17 +29,17 @@ void MEntry::AddGameModules() {
 
     // MGuideModule
 
-    // MSegmentModule
+    AddModule(Make<MSegmentModule>());
 
-    // MAnalysisModule
+    AddModule(Make<MAnalysisModule>());
 
-    // MStatisticsModule
+    AddModule(Make<MStatisticsModule>());
 
     // MDepositBoxModule
 
     // MSalePackModule
 
-    // MShowADModule
+    AddModule(Make<MShowADModule>());
 
     AddModule(Make<MEventModule>());
     AddModule(Make<MHeartBeatModule>());

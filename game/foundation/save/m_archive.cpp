@@ -2,6 +2,10 @@
 
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/services/ads/m_ad_records.h"
+#include "game/services/statistics/m_adjust_token_record.h"
+#include "game/services/statistics/m_operate_event_record.h"
+#include "game/services/statistics/purchase_report.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -36,9 +40,13 @@ void MArchive::DoWhenPlayerLoginGame() {
     _loginTimeString = now().ToString();
     Log::Info("新的一天");
 
+    _adjustTokenRecord->ClearDailyToken();
     _payEventRecord->PayCountOfDay = 0;
+    _operateEventRecord->AddAllLoginCount();
+    _operateEventRecord->ClearMOperateEventRecordOfDay();
 
     if (_sevendayLogin > 0) _sevendayLogin = -_sevendayLogin;
+    for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
 }
 
 bool MArchive::IsNeed2PopSevenDayPanel() const {
@@ -79,7 +87,7 @@ void MArchive::OnPurchaseCompleted(const MCompletedPurchase& purchase) {
     _payEventRecord->PayCount += 1;
     _payEventRecord->PayCountOfDay += 1;
     _payEventRecord->PayMoney += purchase.usdPrice;
-
+    ReportPurchase(*this, purchase);
     SaveAll();
 }
 

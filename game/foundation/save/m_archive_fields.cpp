@@ -4,6 +4,11 @@
 #include "game/foundation/items/m_open_data.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/services/ads/m_ad_records.h"
+#include "game/services/segments/m_player_segment.h"
+#include "game/services/statistics/m_adjust_token_record.h"
+#include "game/services/statistics/m_hopper_event.h"
+#include "game/services/statistics/m_operate_event_record.h"
 #include "platform/core/fields.h"
 
 namespace Menagerie {
@@ -35,19 +40,19 @@ void MArchive::Fields(FieldVisitor& field) {
 
     // _mahjongLevelRecord
 
-    // _adjustTokenRecord
+    Record(field, "_adjustTokenRecord", _adjustTokenRecord);
 
     Record(field, "_payEventRecord", _payEventRecord);
 
-    // _operateEventRecord
+    Record(field, "_operateEventRecord", _operateEventRecord);
 
-    // _hopperRecord
+    Record(field, "_hopperRecord", _hopperRecord);
 
     field("_depositBoxData", _depositBoxData);
 
-    // _playerSegment
+    Record(field, "_playerSegment", _playerSegment);
 
-    // _adVideoDataDict
+    Record(field, "_adVideoDataDict", _adVideoDataDict);
 
     // _mahjGameEvent
 
@@ -55,7 +60,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     // _mBluePrintDatas
 
-    // _mADInsertData
+    Record(field, "_mADInsertData", _mADInsertData);
 
     // _mDailyRewardData
 

@@ -29,8 +29,12 @@ constexpr const char* kFallbackSheet = "incentive_normal";
 constexpr int kUseTheTable = -1;
 
 /// By placement; those past the end share the last, and so have no remote record.
-constexpr std::array EVideoADKey2RemoteKeyArrya{"video_open_zoo",      "video_lose_item",    "video_free_cash",
-                                                "video_powerful_item", "video_7days_double", "video_workshop_speed_up",
+constexpr std::array EVideoADKey2RemoteKeyArrya{"video_open_zoo",
+                                                "video_lose_item",
+                                                "video_free_cash",
+                                                "video_powerful_item",
+                                                "video_7days_double",
+                                                "video_workshop_speed_up",
                                                 ""};
 
 std::string RemoteKeyOf(EVideoADKey key) {
@@ -163,7 +167,8 @@ bool MShowADModule::CheckLimitByMaxScore(EVideoADKey key) {
 
     double score = 0;
     for (const auto& record : records.GetAllVideosDatas()) {
-        score += static_cast<double>(GetMVideoLimit(static_cast<EVideoADKey>(record->key())).score) * record->dailyCount;
+        score +=
+            static_cast<double>(GetMVideoLimit(static_cast<EVideoADKey>(record->key())).score) * record->dailyCount;
     }
     return score < cap->value.front();
 }
@@ -234,7 +239,7 @@ std::vector<MShowADModule::InsertStep> MShowADModule::InsertRuleOf(const Insert_
 
     std::vector<InsertStep> steps;
     for (const BaseIntList& pair : row.param) {
-        if (pair.size() >= 2) steps.push_back({pair[0], pair[1]});
+        if (pair.list.size() >= 2) steps.push_back({pair.list[0], pair.list[1]});
     }
     return steps;
 }
