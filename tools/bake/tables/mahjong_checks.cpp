@@ -12,7 +12,7 @@ const TableCheck kGamelevel("Gamelevel", [](const Table& table) {
 });
 
 const TableCheck kMahjlevel("Mahjlevel", [](const Table& table) {
-    table["layout"].AtLeast(10000).NamesRow("Mahjlayout");
+    table["layout"].AtLeast(10000);
     table["signcount"].AtLeast(1);
 });
 

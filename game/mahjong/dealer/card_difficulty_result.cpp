@@ -1,0 +1,15 @@
+#include "game/mahjong/dealer/card_difficulty_result.h"
+
+#include "game/mahjong/dealer/list_random.h"
+
+namespace Menagerie::MahjPlayGameLogic {
+
+CardDifficultyResult LevelDiffStategy::Cauculate(int key, int signCount) {
+    std::vector<int> signs = _allSigns;
+    GLTools::ListRandom(signs, _random);
+
+    const auto firstUnused = signs.begin() + std::clamp(signCount, 0, static_cast<int>(signs.size()));
+    return {key, {signs.begin(), firstUnused}, {firstUnused, signs.end()}};
+}
+
+}  // namespace Menagerie::MahjPlayGameLogic
