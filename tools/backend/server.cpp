@@ -90,6 +90,11 @@ public:
         _http.set_payload_max_length(kLargestUpload);
         // An idle connection that is kept alive would hold up stopping.
         _http.set_keep_alive_max_count(1);
+        // By default a second server could share the port, and each would get some of the requests.
+        _http.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
         _http.Get("/content/(android/.+)", WithFaults(&Impl::ServeContent));
         _http.Post("/saves/upload_data_file.php", WithFaults(&Impl::AcceptSave));
         _http.Get("/saves/(.+)", WithFaults(&Impl::ServeSave));

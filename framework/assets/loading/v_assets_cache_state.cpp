@@ -7,10 +7,12 @@
 #include "framework/core/v.h"
 #include "framework/core/v_client_setting.h"
 #include "framework/core/v_config.h"
+#include "framework/core/v_define.h"
 #include "framework/save/v_archive_module.h"
 #include "platform/core/log.h"
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/bundle_manifest.h"
+#include "platform/io/bundles/package.h"
 #include "platform/io/preferences.h"
 #include "platform/io/url.h"
 
@@ -39,6 +41,18 @@ bool HaveCircle(const OrderedMap<std::string, std::shared_ptr<BundleManifest>>& 
         if (manifest) graph.merge(manifest->dependencyGraph());
     }
     return BundleManifest::HasCircle(std::move(graph));
+}
+
+/// The modules would take a table that is gone for one whose rows were deleted, and drop their saved records.
+bool LackAShippedSheet(const OrderedMap<std::string, std::shared_ptr<BundleManifest>>& manifests) {
+    for (const auto& [folder, manifest] : manifests) {
+        const auto shipped = Package::Load<BundleManifest>(folder + "/" + folder);
+        if (!manifest || !shipped) continue;
+        for (const std::string& name : shipped->bundleNames()) {
+            if (name.starts_with(VDefine::xlsx_asset_folder) && !manifest->Contains(name)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -134,8 +148,8 @@ void VAssetsCacheState::CacheManifest() {
 
 void VAssetsCacheState::CacheBatchInfo() {
     BeginStep(ECheckState::CachingBatchInfo, "Getting AssetsBatchinfo……");
-    if (HaveCircle(_folder2ManifestDict)) {
-        Log::Error("{}> {} 资源包循环依赖……", kLogName, _thisArgs->path);
+    if (HaveCircle(_folder2ManifestDict) || LackAShippedSheet(_folder2ManifestDict)) {
+        Log::Error("{}> {} Manifest有循环依赖或缺少数据表……", kLogName, _thisArgs->path);
         _isValidAssetBatch = false;
         _folder2ManifestDict.clear();
     }

@@ -104,6 +104,11 @@ TEST_F(CachingTest, AHostileManifestLeavesTheGameOnItsPackage) {
     EXPECT_THAT(server->requests(), Not(Contains(kRoot + kExtra)));
 }
 
+TEST_F(CachingTest, AnUpdateThatLacksATableIsRefused) {
+    package.Add("config/assets/vbundles/xlsxassets/item.asset", SheetFormat::Encode(std::vector<ItemRowData>()));
+    EXPECT_EQ(Start(), kShipped);
+}
+
 TEST_F(CachingTest, AnOfflineSoftRestartDoesNotSpoilLaterLaunches) {
     server.reset();
     EXPECT_EQ(Start(), kShipped);

@@ -1,0 +1,92 @@
+#include <filesystem>
+
+#include "platform/io/bundles/bundle_file.h"
+#include "platform/io/bundles/bundle_manifest.h"
+#include "platform/io/files.h"
+#include "platform/io/http.h"
+#include "tests/game_support/drive_test.h"
+#include "tools/backend/server.h"
+
+namespace {
+
+using namespace Platform;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const std::string kTexts = "config/assets/vbundles/xlsxassets/text.asset";
+
+/// A copy of the real package that a test may change.
+class PackageCopy : public Testing::TempFolder {
+public:
+    PackageCopy() { std::filesystem::copy(Testing::PackageFolder(), path(), std::filesystem::copy_options::recursive); }
+
+    std::string FileOf(const std::string& shortPath) const { return path() + "/android/" + shortPath; }
+
+    void RewordText(const std::string& from, const std::string& to) const {
+        const Hash128 version = Edit(kTexts, [&](Json& row) {
+            if (row["english"].AsString() == from) row.Set("english", to);
+        });
+        Edit("config/config", [&](Json& entry) {
+            if (kTexts.ends_with(entry["name"].AsString())) entry.Set("hash", version.ToString());
+        });
+    }
+
+private:
+    Hash128 Edit(const std::string& shortPath, const std::function<void(Json&)>& editElement) const {
+        AssetData data = BundleFile::Decode(Files::Read(FileOf(shortPath)).value());
+        for (Json& element : data.description.AsArray()) editElement(element);
+        const std::string file = BundleFile::Encode(shortPath, data);
+        EXPECT_TRUE(Files::Write(FileOf(shortPath), file));
+        return Hash128::Of(file);
+    }
+};
+
+using ContentUpdateTest = Testing::DriveTest;
+
+TEST_F(ContentUpdateTest, AsShippedTheLaunchTalksToNobody) {
+    Launch([] {
+        Network::Current().Serve("http", [](const std::string& url, const HttpForm*) {
+            ADD_FAILURE() << url;
+            return std::nullopt;
+        });
+    });
+    Tap("play");
+    RunSeconds(2);
+    EXPECT_THAT(logs().errors(), IsEmpty());
+}
+
+TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
+    const PackageCopy installed, published;
+    published.RewordText("Play", "Frolic");
+    std::optional<Backend::Server> server(Backend::Server::Options{.contentFolder = published.path()});
+    ASSERT_TRUE(Files::Write(installed.path() + "/config.ini", "UPDATE_MODE=auto\nCDN=" + server->contentUrl()));
+    options.packageFolder = installed.path();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
+    EXPECT_TRUE(Shows("Frolic"));
+    const std::string root = "/content/android/";
+    EXPECT_THAT(server->requests(), UnorderedElementsAre(root + "config.ini", root + "uiproject/uiproject", root + "resources/resources",
+                                                         root + "config/config", root + kTexts));
+
+    server.reset();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
+    EXPECT_TRUE(Shows("Frolic"));
+    Quit();
+}
+
+TEST_F(ContentUpdateTest, TheStartScreenSaysWhenATableIsMissing) {
+    const PackageCopy installed;
+    Files::Remove(installed.FileOf(kTexts));
+    options.packageFolder = installed.path();
+
+    Launch();
+    RunSeconds(4);
+    Shot("loading_failed");
+    EXPECT_TRUE(Shows("Loading failed"));
+    EXPECT_FALSE(CanTap("play"));
+    Quit();
+}
+
+}  // namespace
