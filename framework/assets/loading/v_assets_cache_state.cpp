@@ -43,10 +43,17 @@ bool HaveCircle(const OrderedMap<std::string, std::shared_ptr<BundleManifest>>& 
     return BundleManifest::HasCircle(std::move(graph));
 }
 
+/// From the package's own file; asking by path would give the server's, which is alive under the same one.
+std::shared_ptr<BundleManifest> ShippedManifestOf(const std::string& folder) {
+    std::optional<std::string> file = Package::ReadBundle(folder + "/" + folder);
+    const std::shared_ptr<AssetBundle> bundle = file ? AssetBundle::Open(std::move(*file)) : nullptr;
+    return bundle ? std::dynamic_pointer_cast<BundleManifest>(bundle->LoadAsset()) : nullptr;
+}
+
 /// The modules would take a table that is gone for one whose rows were deleted, and drop their saved records.
 bool LackAShippedSheet(const OrderedMap<std::string, std::shared_ptr<BundleManifest>>& manifests) {
     for (const auto& [folder, manifest] : manifests) {
-        const auto shipped = Package::Load<BundleManifest>(folder + "/" + folder);
+        const auto shipped = ShippedManifestOf(folder);
         if (!manifest || !shipped) continue;
         for (const std::string& name : shipped->bundleNames()) {
             if (name.starts_with(VDefine::xlsx_asset_folder) && !manifest->Contains(name)) return true;
@@ -127,7 +134,8 @@ void VAssetsCacheState::Queue(VCacheUnit unit) {
     ++_currentCheckTotalProgress;
 }
 
-VCacheUnit VAssetsCacheState::MakeUnit(const std::string& folder, const std::string& bundleName, Hash128 version) const {
+VCacheUnit VAssetsCacheState::MakeUnit(const std::string& folder, const std::string& bundleName,
+                                       Hash128 version) const {
     return VCacheUnit(_thisArgs->path, folder, bundleName, version, _retryCount);
 }
 
