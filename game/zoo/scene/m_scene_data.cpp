@@ -1,0 +1,225 @@
+#include "game/zoo/scene/m_scene_data.h"
+
+#include <span>
+
+#include "game/foundation/constants/m_define.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+#include "platform/core/time.h"
+
+namespace Menagerie {
+namespace {
+
+float CycleSeconds() {
+    float seconds = 0;
+    for (const BusinessRowData& row : V::Rows<BusinessRowData>()) seconds += row.seconds;
+    return seconds;
+}
+
+/// Grants what the show would have granted, had the last run lived to see it.
+void FinishShowing(MBuildingData& building) {
+    if (building.dataBought() != building.uiBought()) building.UIBuy();
+    if (building.dataPlacement() != building.uiPlacement()) building.UISet();
+    if (building.dataLevel() != building.uiLevel()) building.UIUpgrade();
+
+    // An unbought record is left by a pause in mid-placement; placing that would give the building away.
+    const bool mustStand = building.dataBought() && !building.row()->takeBackAble;
+    if (mustStand && !building.dataPlacement()) {
+        building.DataSet();
+        building.UISet();
+    }
+}
+
+}  // namespace
+
+bool MAreaData::DataOpen() {
+    if (_dataOpen || !row() || row()->openLevel < 0 || M::ItemModule().GetLevel() < row()->openLevel) return false;
+    _dataOpen = true;
+    return true;
+}
+
+void MAreaData::Fields(FieldVisitor& field) {
+    VData::Fields(field);
+    field("_dataOpen", _dataOpen);
+    field("_uiOpen", _uiOpen);
+}
+
+std::shared_ptr<MSceneData> MSceneData::Zoo() {
+    return M::Archive().scenDict().GetData(MDefine::ZooSceneKey);
+}
+
+bool MSceneData::IsAreaShown(int areaKey) const {
+    if (areaKey <= 0) return true;
+    const auto area = _areaDict.GetData(areaKey);
+    return area && area->uiOpen();
+}
+
+void MSceneData::Step1_InitAndAdjustAreaDatas() {
+    for (const AreaRowData& row : V::Rows<AreaRowData>()) {
+        if (row.sceneID == key() && !_areaDict.HasData(row.key))
+            _areaDict.AddData(std::make_shared<MAreaData>(row.key));
+    }
+
+    const int shownLevel = M::ItemModule().GetItemNum(EItem::SHOW_LEVEL);
+    for (const auto& area : _areaDict.GetDatas()) {
+        if (!area->row() || area->row()->sceneID != key()) {
+            _areaDict.DelData(area);
+            continue;
+        }
+        if (area->row()->openLevel <= shownLevel) area->DataOpen();
+        area->UIOpen();
+    }
+}
+
+void MSceneData::Step2_InitAndAdjustBuildingsDatas() {
+    for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
+        const bool isDue = row.scenID == key() && IsGrantedBuilding(row) && IsAreaShown(row.area);
+        if (isDue && !_buildingDict.HasData(row.key)) _buildingDict.AddData(std::make_shared<MBuildingData>(row.key));
+    }
+
+    for (const auto& building : _buildingDict.GetDatas()) {
+        if (building->row() && building->row()->scenID == key()) {
+            FinishShowing(*building);
+        } else {
+            _buildingDict.DelData(building);
+        }
+    }
+}
+
+std::shared_ptr<MBuildingData> MSceneData::CreatBuildingData(int buildingKey) {
+    const BuildingRowData* row = Tables::GetRow<BuildingRowData>(buildingKey);
+    if (!row || std::ssize(_buildingDict.GetDatas(buildingKey)) >= row->count) return nullptr;
+
+    auto building = std::make_shared<MBuildingData>(buildingKey);
+    _buildingDict.AddData(building);
+    return building;
+}
+
+int MSceneData::currentTouristLimit() const {
+    int limit = 0;
+    for (const auto& area : _areaDict.GetDatas()) {
+        if (area->dataOpen() && area->row()) limit += area->row()->volume;
+    }
+    return limit;
+}
+
+int MSceneData::currentIncomings() const {
+    return MIncomeTools::GetOpenZooIncome(M::ItemModule().GetLevel());
+}
+
+const BusinessRowData* MSceneData::currentBusinessRow() {
+    CalculateBussinessData();
+    return _currentRow;
+}
+
+float MSceneData::currentBusinessProgress() {
+    CalculateBussinessData();
+    return _currentProgress;
+}
+
+void MSceneData::CalculateBussinessData() {
+    if (std::exchange(_calculatedFrame, Time::frameCount()) == Time::frameCount()) return;
+
+    if (_lastBussinessTicks == _nextBussinessTicks) {
+        _currentRow = nullptr;
+        _currentProgress = 0;
+        return;
+    }
+    const DateTime now = MArchive::now();
+    if (now >= nextBussinessDT()) {
+        _currentRow = Tables::GetRow<BusinessRowData>(static_cast<int>(EBussessPhase::Heap));
+        _currentProgress = 1;
+        return;
+    }
+
+    const double elapsed = (now - lastBussinessDT()).totalSeconds();
+    float phaseEnd = 0;
+    for (const BusinessRowData& row : V::Rows<BusinessRowData>()) {
+        phaseEnd += row.seconds;
+        if (elapsed >= phaseEnd) continue;
+        _currentRow = &row;
+        _currentProgress = static_cast<float>(elapsed - phaseEnd + row.seconds) / row.seconds;
+        return;
+    }
+}
+
+void MSceneData::ReduceNextBussinessDT() {
+    _nextBussinessTicks = MArchive::now().ticks();
+}
+
+void MSceneData::DoBussessAtPoint(EBussessPhase phase, float progress) {
+    CalculateBussinessData();
+
+    float before = 0;
+    for (const BusinessRowData& row : V::Rows<BusinessRowData>()) {
+        if (row.key != static_cast<int>(phase)) {
+            before += row.seconds;
+            continue;
+        }
+        _currentRow = &row;
+        _currentProgress = Clamp01(progress);
+        _preTouristLimit = currentTouristLimit();
+
+        before += _currentProgress * row.seconds;
+        const DateTime now = MArchive::now();
+        _lastBussinessTicks = now.AddSeconds(-before).ticks();
+        _nextBussinessTicks = now.AddSeconds(CycleSeconds() - before).ticks();
+        return;
+    }
+}
+
+bool MSceneData::DataBusiness(bool adOpen) {
+    const DateTime now = MArchive::now();
+    if (_lastBussinessIncomings > 0 || now <= nextBussinessDT()) return false;
+
+    // Settles this frame's phase before the stamps change.
+    CalculateBussinessData();
+    _preTouristLimit = currentTouristLimit();
+    _lastBussinessTicks = now.ticks();
+    _nextBussinessTicks = now.AddSeconds(CycleSeconds()).ticks();
+
+    const int income = std::max(0, currentIncomings());
+    _lastBussinessIncomings = adOpen ? SaturatingAdd(income, income) : income;
+    return true;
+}
+
+bool MSceneData::UIBusiness() {
+    const int income = std::exchange(_lastBussinessIncomings, 0);
+    if (income <= 0) return false;
+
+    _heapOpenZooCount = SaturatingAdd(_heapOpenZooCount, 1);
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, income, EResourcePointKey::open_zoo, 0);
+    return true;
+}
+
+void MSceneData::Fields(FieldVisitor& field) {
+    VData::Fields(field);
+    field("lastestCameraDistance", lastestCameraDistance);
+    field("_areaDict", _areaDict);
+    field("_buildingDict", _buildingDict);
+    field("_heapOpenZooCount", _heapOpenZooCount);
+    field("_preTouristLimit", _preTouristLimit);
+    field("_lastBussinessIncomings", _lastBussinessIncomings);
+    field("_lastBussinessTicks", _lastBussinessTicks);
+    field("_nextBussinessTicks", _nextBussinessTicks);
+}
+
+void MSceneDataDict::InitAndAdjust() {
+    for (const SceneRowData& row : V::Rows<SceneRowData>()) {
+        if (!HasData(row.key)) AddData(std::make_shared<MSceneData>(row.key));
+
+        const Record scene = GetData(row.key);
+        scene->UIBusiness();
+        scene->Step1_InitAndAdjustAreaDatas();
+        scene->Step2_InitAndAdjustBuildingsDatas();
+    }
+}
+
+bool MAreaPopRateStrategy::CheckIsOk(int areaKey) const {
+    const auto zoo = MSceneData::Zoo();
+    const auto area = zoo ? zoo->areaDict().GetData(areaKey) : nullptr;
+    return area && area->dataOpen();
+}
+
+}  // namespace Menagerie
