@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/ui/m_guided_panel.h"
+#include "game/services/ads/i_video_ad_player.h"
+
+namespace Menagerie {
+
+struct MHomePanelView;
+
+/// The hub that lies over the park between levels.
+class MHomePanel final : public MGuidedPanel<MHomePanelView, EPanelIndex::MHomePanel>, public IVideoAdPlayer {
+public:
+    /// The plain way home: opens it with the full currency bar, and slides the level strip away after that many
+    /// seconds. After the launch or a level, go through `MHomePopUIHelper` instead.
+    static void ReturnHome(float levelStripDelay = 0);
+
+    MHomePanel();
+
+    bool IsReady2Guide() const override;
+
+    EVideoADKey VideoADKey() const override { return EVideoADKey::Main; }
+    std::string GAName() const override { return "mainpage"; }
+    void OnAdUseSuccessed() override;
+    void OnAdUseFail() override;
+
+    void DoStart() override;
+    void DoUpdate() override;
+    void Open(bool direct, const VArgs& args) override;
+    void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
+
+private:
+    ButtonList AddButtonAudioListener() const override;
+
+    void SubscribeWhileOpen();
+    void OnItemChange(EItem item, int count);
+    void ShowBusinessTime(bool isWaiting, TimeSpan timeLeft);
+    void UpdateBuildingMark();
+    void RefreshVideoBtnState();
+
+    void GoToPlay();
+    void OpenBuildingPanel();
+    void WatchADToGetDollar();
+
+    Owner _whileOpen;
+};
+
+}  // namespace Menagerie
