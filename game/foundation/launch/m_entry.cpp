@@ -12,6 +12,7 @@
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/services/statistics/m_statistics_module.h"
+#include "game/zoo/scene/m_scene_data.h"
 
 namespace Menagerie {
 namespace {
@@ -62,6 +63,8 @@ void MEntry::AddAllModules() {
 }
 
 void MEntry::LaunchComplete() {
+    M::Archive().scenDict().InitAndAdjust();
+
     MStatisticsModule::ModuleInstance().SendLaunchData();
 
     LoadZooScene();

@@ -9,6 +9,7 @@
 #include "game/services/statistics/m_adjust_token_record.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/services/statistics/m_operate_event_record.h"
+#include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/fields.h"
 
 namespace Menagerie {
@@ -28,7 +29,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     // _achievementDict
 
-    // _sceneDict
+    Record(field, "_sceneDict", _sceneDict);
 
     Record(field, "_itemDict", _itemDict);
 

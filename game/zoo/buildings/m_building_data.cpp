@@ -22,7 +22,7 @@ void Charge(const BuildingPrice& price) {
 
 std::optional<BuildingPrice> BuildingPrice::Of(const BuildingRowData& row, int level) {
     if (level < 0 || level > row.upGradeCount || level >= std::ssize(row.itemInfo)) return std::nullopt;
-    const std::vector<int>& pair = row.itemInfo[level];
+    const std::vector<int>& pair = row.itemInfo[level].list;
     if (pair.size() < 2) return std::nullopt;
     return BuildingPrice{.gold = pair[0], .experience = pair[1]};
 }

@@ -1,7 +1,6 @@
 #include "game/zoo/scene/m_scene_data.h"
 
-#include <span>
-
+#include "framework/tables/table_rows.h"
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
