@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "platform/core/log.h"
@@ -10,9 +11,8 @@
 using namespace Platform;
 
 int main(int argc, char** argv) {
-    RuntimeOptions options{.dataFolder = Host::DefaultDataFolder(),
-                           .packageFolder = Host::DefaultPackageFolder(),
-                           .isHeadless = false};
+    RuntimeOptions options{
+        .dataFolder = Host::DefaultDataFolder(), .packageFolder = Host::DefaultPackageFolder(), .isHeadless = false};
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
 
@@ -24,14 +24,15 @@ int main(int argc, char** argv) {
     commandLine.Option("--package", options.packageFolder, "The folder of the baked content");
 
     return commandLine.Run(argc, argv, [&] {
-        Window window(Application::productName(), size, fullscreen);
+        std::optional<Window> window;  // It must outlive the host, but opens only once the host has started.
         Host host(options);
+        window.emplace(Application::productName(), size, fullscreen);
         host.LogToFile();
         Log::AddSink([](LogLevel level, std::string_view message) {
             if (level != LogLevel::Info) Log::WriteToStandardError(level, message);
         });
         Random::Seed(std::random_device()());
-        window.Run(host);
+        window->Run(host);
         return 0;
     });
 }

@@ -26,3 +26,4 @@ endfunction()
 # Deferred until the test programs exist.
 cmake_language(DEFER CALL menagerie_needs package menagerie drive game_tests)
 cmake_language(DEFER CALL menagerie_needs test_package tools_tests)
+cmake_language(DEFER CALL add_dependencies tools_tests menagerie drive)

@@ -4,6 +4,12 @@
 
 namespace Testing {
 
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kChecksLeaks = true;
+#else
+inline constexpr bool kChecksLeaks = false;
+#endif
+
 /// The root of the repository.
 std::string SourceFolder();
 /// The build's own folder: programs are in "bin", baked content in "package".

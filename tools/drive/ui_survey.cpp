@@ -77,7 +77,9 @@ private:
     void Add(Node& node, std::string kind, std::string text, bool overflows = false) {
         const RectTransform* transform = node.TryGet<RectTransform>();
         const Rect onScreen = transform ? ScreenRectOf(*transform, _camera) : Rect{};
-        if (onScreen.size() == Vec2(0)) return;
+        const bool isOnScreen = onScreen.max().x > 0 && onScreen.max().y > 0 && onScreen.x < Screen::size().x &&
+                                onScreen.y < Screen::size().y;
+        if (onScreen.size() == Vec2(0) || !isOnScreen) return;
 
         const Vec2 topLeft = glm::round(Screen::ToWindow({onScreen.x, onScreen.max().y}));
         const Vec2 size = glm::round(Screen::ToWindow({onScreen.max().x, onScreen.y})) - topLeft;
@@ -99,7 +101,8 @@ private:
 bool Matches(const UiNode& candidate, const std::vector<std::string>& steps) {
     if (candidate.name != steps.back()) return false;
     auto wanted = steps.rbegin() + 1;
-    for (const Node* node = candidate.node->parentPointer(); node && wanted != steps.rend(); node = node->parentPointer()) {
+    for (const Node* node = candidate.node->parentPointer(); node && wanted != steps.rend();
+         node = node->parentPointer()) {
         if (node->name() == *wanted) ++wanted;
     }
     if (wanted != steps.rend() && candidate.panel == *wanted) ++wanted;
@@ -123,7 +126,8 @@ std::vector<UiNode> SurveyUi() {
     std::vector<const Canvas*> canvases;
     for (const Node* root : Scene::Current().roots()) {
         for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
-            const bool isSeen = canvas->isActiveAndEnabled() && canvas->camera() && canvas->camera()->isActiveAndEnabled();
+            const bool isSeen =
+                canvas->isActiveAndEnabled() && canvas->camera() && canvas->camera()->isActiveAndEnabled();
             if (isSeen && canvas->isRoot()) canvases.push_back(canvas.get());
         }
     }

@@ -1,0 +1,8 @@
+find_package(benchmark REQUIRED)
+
+file(GLOB sources CONFIGURE_DEPENDS bench/*.cpp)
+add_executable(bench ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+menagerie_expose(bench bench)
+menagerie_use(bench driver game framework platform)
+target_link_libraries(bench PRIVATE benchmark::benchmark_main)
+add_dependencies(bench package)
