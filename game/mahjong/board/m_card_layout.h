@@ -18,9 +18,8 @@ struct MahjlayoutRowData;
 
 namespace Menagerie::MahjPlayGameLogic {
 
+class CardSweep;
 class ICard;
-class MICardLeaveAnimator;
-class MICardStartAnimatior;
 struct CardsField;
 
 using CardList = std::vector<std::shared_ptr<ICard>>;
@@ -42,6 +41,8 @@ public:
 
     /// Every tile has its instance.
     bool isLoaded() const { return _isLoaded; }
+    /// The template of some tile is missing, so the board will never be loaded.
+    bool hasLoadFailed() const;
     /// The tiles have landed, and no shuffle is under way.
     bool isCanGaming() const { return _isCanGaming; }
     const Ref<Node>& mahjongParent() const { return _mahjongParent; }
@@ -98,14 +99,16 @@ public:
     EItem GetRecommondPropItem() const;
 
 private:
+    static CardList AsCards(const CardStateList& states);
+
     void CreateICards(const std::vector<CardState>& dealt);
+    void PlaySweep(const std::shared_ptr<CardSweep>& sweep, std::function<void()> onFinished);
     void CheckIsLoaded();
     void RemoveMahjCard(CardStateList cards);
     void AddEffect(const std::shared_ptr<VGameObject>& effect, Node& parent, Vec3 position);
     void ResumeLevel();
 
-    void PlayShuffleLeaveAnim();
-    void CardLeaveAnimationFinished();
+    void ReAssignICards2(const std::vector<CardState>& snapshot);
     void FireWork2();
     void RemoveObstacleCard2(const std::vector<ECardType>& types);
     void RemoveObstacleCard3(ECardType type);
@@ -124,9 +127,6 @@ private:
     bool _isCanGaming = false;
     bool _isAimCardRemoved = false;
 
-    std::shared_ptr<MICardStartAnimatior> _cardStartAnimator;
-    std::shared_ptr<MICardLeaveAnimator> _cardLeaveAnimator;
-    std::vector<CardState> _shuffleTempData;
     CardList _FireWorkingCards;
     CardStateList _flyingSunshines;  ///< Matched, but on the board until they collide.
 };

@@ -28,7 +28,7 @@ public:
     MCardLayout* cardLayout() const { return _cardLayout.get(); }
     bool isLoaded() const;
     /// It will never be loaded; the reason has been logged.
-    bool hasFailed() const { return _hasFailed; }
+    bool hasFailed() const;
 
     void SetCameraPriority(int priority);
     /// Moves the camera's focus back until the greater of the two distances is kept.
@@ -36,6 +36,7 @@ public:
     /// Darkens all but the tiles that the guide has lit.
     void ShowMask(bool isShow);
 
+    void DoUpdate() override;
     void DoDestroy() override;
 
 protected:
@@ -43,6 +44,9 @@ protected:
     void InitGameObject() override;
 
 private:
+    void BuildBoard(Node& root);
+    void FadeMask(float alpha, std::function<void()> onComplete);
+
     const MahjlevelRowData& _row;
     MahjlayoutRowData _layoutData;
     DealRules _rules;

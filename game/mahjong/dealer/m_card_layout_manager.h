@@ -61,6 +61,7 @@ protected:
 private:
     void OnCameraLoadFinished();
     void CheckLoadStateUpdate();
+    void DropFailedBoards();
     void ArrangeBoards();
     void FrameBoard(MCardLayoutEntity& entity);
     void FrameAllBoards();
