@@ -1,7 +1,5 @@
 #include "game/foundation/launch/m_entry.h"
 
-#include "framework/assets/loading/v_scene.h"
-#include "framework/assets/loading/v_scene_loader.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/tables/zoo_tables.h"
 #include "framework/ui/v_ui_module.h"
@@ -13,6 +11,8 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/services/statistics/m_statistics_module.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
+#include "game/zoo/scene/m_bussiness_scene_loader.h"
 
 namespace Menagerie {
 namespace {
@@ -49,7 +49,11 @@ void MEntry::OnUpdate() {
 
 void MEntry::OnApplicationPause(bool pause) {
     VEntry::OnApplicationPause(pause);
-    if (pause) AddPlayTime();
+    if (pause) {
+        AddPlayTime();
+    } else if (MBussinessScene* zoo = MBussinessScene::Current()) {
+        zoo->InitOrAdjustBusiness();
+    }
 }
 
 void MEntry::OnApplicationFocus(bool hasFocus) {
@@ -76,8 +80,8 @@ void MEntry::LaunchComplete() {
 
 void MEntry::LoadZooScene() {
     const SceneRowData* row = V::RowData<SceneRowData>(MDefine::ZooSceneKey);
-    const auto loader = Make<VSingleSceneLoader>(row ? row->bundlePath : "");
-    V::Launch2Scene(loader, Make<VSingleScene>(loader), {*this, [this](bool) { OnZooSceneLoaded(); }});
+    const auto loader = Make<MBussinessSceneLoader>(row ? *row : SceneRowData());
+    V::Launch2Scene(loader, Make<MBussinessScene>(loader), {*this, [this](bool) { OnZooSceneLoaded(); }});
 }
 
 void MEntry::OpenStandingPanels() {

@@ -4,6 +4,7 @@
 #include "game/foundation/ui/panel_kit.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "platform/ui/slider.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
 
 namespace Menagerie {
 namespace {
@@ -92,6 +93,7 @@ void MFirstLoadingPanel::OnClickPlayGame() {
 
     MHopperEvent::SendHopper(MHopperEvent::kPlayPressed);
     V::UIModule().ClosePanel(this);
+    if (MBussinessScene* zoo = MBussinessScene::Current()) zoo->PlayFirstCameraAnimation();
 }
 
 void MFirstLoadingPanel::OnClickLoginFB() {

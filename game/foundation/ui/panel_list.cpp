@@ -9,6 +9,7 @@
 #include "game/foundation/launch/m_other_loading_panel.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/zoo/ui/m_day_and_night_panel.h"
 
 namespace Menagerie {
 
@@ -28,7 +29,7 @@ void MUIModule::AddGamePanels() {
 
     // MHomePanel
 
-    // MDayAndNightPanel
+    AddPanel<MDayAndNightPanel>();
 
     // MEnterGamePanel
 

@@ -28,11 +28,14 @@ public:
     Event<MBuildingModel&> onDataUpgrade;
     Event<MBuildingModel&> onUIUpgrade;
 
+    MBussinessScene& scene() const { return *_scene; }
     /// Still good once the model is destroyed.
     const std::shared_ptr<MBuildingData>& data() const { return _data; }
     const BuildingRowData& row() const { return *_data->row(); }
     int key() const { return _data->key(); }
     Vec3 position() const { return gameobject()->position(); }
+    /// Where it will stand once it has stopped sliding and hopping.
+    Vec3 restingPosition() const;
     /// Where the park's camera shows it.
     Vec2 screenPoint() const;
 
@@ -41,8 +44,8 @@ public:
     /// False unless the last placement test found it free, and for a building that stands already.
     bool Set(Done callBack = {});
     bool Upgrade(Done callBack = {});
-    /// Writes where it stands into the record; in edit, where it is sliding to.
-    void SavePos();
+    /// Writes its resting position into the record.
+    void SavePos() { _data->SavePos(restingPosition()); }
 
     bool inSelect() const;
     void Select(bool isSelect);
@@ -53,6 +56,8 @@ public:
     int editFlag() const { return _editFlag; }
     /// For the edit state, after each test.
     void UpDatePlaceInfo(Vec3 targetPos, int flag);
+    /// Whether the UI keeps the pointer from this building.
+    bool IsTouchOrMouseOnUI() const;
 
     void DoUpdate() override;
     void DoDestroy() override;
@@ -62,14 +67,14 @@ protected:
     /// A tap that the scene allows.
     virtual void OnTap();
 
-    MBussinessScene& scene() const { return *_scene; }
-
 private:
     /// The instance of one level's template, with the collider that the template gave it.
     struct LevelModel {
         Ref<Node> node;
         Vec3 colliderCenter{0};
         Vec3 colliderSize{0};
+
+        void SetColliderTall(bool isTall) const;
     };
 
     std::shared_ptr<VGameObjectMachine> CreateMachine() override;
@@ -89,7 +94,6 @@ private:
     void OnPress();
     void OnLongPress();
     void DrawPostEffect(bool needDraw);
-    void SetColliderHeight(float height, float centerHeight);
     void SlideTo(Vec3 target);
     void PlayClickTween();
     void PlayFallDownTween();

@@ -4,6 +4,7 @@
 #include "game/zoo/scene/held_assets.h"
 #include "game/zoo/scene/placement_grid.h"
 #include "platform/core/event.h"
+#include "platform/core/ordered_map.h"
 
 namespace Platform {
 class Animator;

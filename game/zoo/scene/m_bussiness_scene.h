@@ -54,6 +54,8 @@ public:
     const Ref<Camera>& camera() const { return _rig.camera(); }
     const ZooCamera& rig() const { return _rig; }
     const std::shared_ptr<SpriteAtlas>& scene_element_atlas() const { return _scene_element_atlas; }
+    /// Binds the sprites that an object's collector names in that atlas, if it has one.
+    void RecoverSprites(const Node& object) const;
     /// False during a level, a locking camera move, and the show of a purchase or upgrade.
     bool enabledSceneTouch() const;
 
@@ -88,6 +90,7 @@ public:
     MBuildingModel* spraypondMoodel() const;
     /// Selected, or in edit.
     MBuildingModel* activeBuilding() const { return _activeBuilding.get(); }
+    bool isEditingBuilding() const;
 
     void DeleteBuildingModel(const MBuildingData& data);
     /// Ends the selection or edit. An unplaced building loses its model, and a provisional one its record too.
@@ -113,6 +116,9 @@ public:
     void DoDestroy() override;
 
 private:
+    /// The camera looks this far beyond the gate, which would otherwise leave half the picture to the road.
+    static constexpr float kGateFocusOffset = 5;
+
     // In m_bussiness_scene.cpp.
     void ShowOpening(bool adOpen);
     void PayOpening();
@@ -131,7 +137,6 @@ private:
     void OnBuildingModeEdit(MBuildingModel& model, bool entered);
     void OnBuildingUISet(MBuildingModel& model);
     void OnBuildingUIUpgrade(MBuildingModel& model);
-    bool isEditingBuilding() const;
     void ClearBuildingSelection();
     void OnItemChange(EItem item, int crt);
     void GrantBuilding(const BuildingRowData& row);

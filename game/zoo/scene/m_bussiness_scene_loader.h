@@ -2,10 +2,7 @@
 
 #include "framework/assets/loading/v_scene_loader.h"
 #include "game/zoo/scene/held_assets.h"
-
-namespace Trelix {
-struct SceneRowData;
-}
+#include "framework/tables/zoo_tables.h"
 
 namespace Menagerie {
 
@@ -25,7 +22,7 @@ private:
     void HoldModels();
     static void PreLoadPanels();
 
-    const SceneRowData& _rowData;
+    SceneRowData _rowData;
     HeldAssets _assets;
 };
 

@@ -5,6 +5,7 @@
 #include "game/foundation/menagerie.h"
 #include "platform/anim/tween.h"
 #include "platform/core/callback.h"
+#include "platform/physics/physics.h"
 
 namespace Platform {
 class Camera;
@@ -36,6 +37,8 @@ public:
     float distance() const;
     bool locksTouch() const { return _focusMove.move.locksTouch || _distanceMove.move.locksTouch; }
     Vec2 ScreenPointOf(Vec3 worldPoint) const;
+    /// What lies on those layers behind a point of the screen.
+    std::optional<RaycastHit> Pick(Vec2 screenPoint, LayerMask layers) const;
 
     /// A hidden rig neither draws nor picks.
     void SetShown(bool shown);

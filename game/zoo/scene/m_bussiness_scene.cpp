@@ -1,0 +1,169 @@
+#include "game/zoo/scene/m_bussiness_scene.h"
+
+#include "framework/assets/loading/v_scene_module.h"
+#include "framework/assets/v_load_module.h"
+#include "framework/assets/v_sprite_atlas_collector.h"
+#include "framework/audio/v_audio_module.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/constants/c_audio_id.h"
+#include "game/foundation/constants/m_define.h"
+#include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/foundation/tools/m_tools.h"
+#include "game/zoo/buildings/m_building_model.h"
+#include "game/zoo/scene/m_bussiness_scene_loader.h"
+#include "game/zoo/scene/m_open_zoo_effect.h"
+#include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/ui/m_day_and_night_panel.h"
+#include "platform/host/application.h"
+#include "platform/host/input.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
+#include "game/foundation/items/m_open_module.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr int kLowestQualityWithClouds = 3;
+
+constexpr float kOpeningEffectSeconds = 10;
+constexpr float kOpeningDistance = 35;
+constexpr float kOpeningZoomSeconds = 2;
+constexpr float kBanknoteSpread = 500;
+constexpr int kBanknoteCount = 16;
+
+}  // namespace
+
+MBussinessScene* MBussinessScene::Current() {
+    const VSceneModule* scenes = V::Module<VSceneModule>();
+    return scenes ? scenes->currentScene<MBussinessScene>() : nullptr;
+}
+
+MBussinessScene::MBussinessScene(std::shared_ptr<MBussinessSceneLoader> businessSceneLoader)
+    : VScene(businessSceneLoader), _businessSceneLoader(std::move(businessSceneLoader)) {}
+
+void MBussinessScene::DoStart() {
+    VScene::DoStart();
+    MTools::PlaySound(CAudioID::InZoo);
+    _sceneData = M::Archive().scenDict().GetData(loader().rowData().key);
+    M::ItemModule().onItemChange.Subscribe(*this, [this](EItem item, int, int crt) { OnItemChange(item, crt); });
+
+    _rig.Bind();
+    if (const Ref<Node> cloud = Scene::Current().Find(MDefine::ParticleCloud)) {
+        cloud->SetActive(Application::qualityLevel() >= kLowestQualityWithClouds);
+    }
+    _scene_element_atlas = V::LoadModule().GetAsset<SpriteAtlas>(MBussinessSceneLoader::SceneElementAtlasPath());
+
+    CreateAreas();
+    for (const auto& building : _sceneData->buildingDict().GetDatas()) {
+        if (!building->dataPlacement()) continue;
+        CreateBuildingModel(building, true);
+        // The last run may have ended before the show that would have unlocked a feature.
+        M::OpenModule().OnBuildingLevel(building->key(), building->uiLevel());
+    }
+    InitOrAdjustBusiness();
+}
+
+void MBussinessScene::DoUpdate() {
+    VScene::DoUpdate();
+    if (isDestroyed()) return;
+
+    if (!_inMahjong) HandleTouch();
+    _preTouchCount = Input::touchCount();
+}
+
+void MBussinessScene::DoDestroy() {
+    V::AudioModule().Stop(CAudioID::InZoo);
+    V::LoadModule().RetrieveAsset(std::exchange(_scene_element_atlas, nullptr));
+    _rig.EndLife();
+
+    _activeArea = nullptr;
+    _activeBuilding = nullptr;
+    _key2AreaDict.clear();
+    _buildingModels.clear();
+    VScene::DoDestroy();
+}
+
+void MBussinessScene::RecoverSprites(const Node& object) const {
+    if (const auto collector = object.Get<VSpriteAtlasCollector>()) collector->RecoverSprites(_scene_element_atlas);
+}
+
+void MBussinessScene::StartMahjong() {
+    if (_inMahjong) return;
+
+    ClearAreaSelection();
+    if (_activeBuilding) ClearBuildingSelection();
+    _inMahjong = true;
+    _isMoveTouchDown = false;
+    _rig.SetShown(false);
+    MTools::PlaySound(CAudioID::PlayGame);
+}
+
+void MBussinessScene::ExitMahjong() {
+    if (!_inMahjong) return;
+
+    _inMahjong = false;
+    _rig.SetShown(true);
+    MTools::PlaySound(CAudioID::InZoo);
+    PlayFirstCameraAnimation();
+}
+
+void MBussinessScene::InitOrAdjustBusiness() {}
+
+bool MBussinessScene::OpenZoo(bool adOpen) {
+    if (!_sceneData->DataBusiness(adOpen)) return false;
+
+    // However the show ends, the income is paid: while it is owed, no other opening is possible.
+    if (const MBuildingModel* gate = doorBuildingModel()) {
+        _rig.MoveFocus(gate->position(), kGateFocusOffset,
+                       {.onArrived = {*this, [this, adOpen] { ShowOpening(adOpen); }},
+                        .onSuperseded = {*this, [this] { PayOpening(); }}});
+    } else {
+        PayOpening();
+    }
+    return true;
+}
+
+void MBussinessScene::ShowOpening(bool adOpen) {
+    const MBuildingModel* gate = doorBuildingModel();
+    if (!gate || _inMahjong) return PayOpening();
+
+    const char* path = adOpen ? MDefine::OPEN_ZOO_AD_EFFECT : MDefine::OPEN_ZOO_EFFECT;
+    MakeChild<MOpenZooEffect>(path, kOpeningEffectSeconds)->gameobject()->SetPosition(gate->position());
+    MTools::PlaySound(CAudioID::OpenZoo);
+
+    const Callback<> pay{*this, [this] { PayOpening(); }};
+    _rig.MoveDistance(kOpeningDistance, kOpeningZoomSeconds, 0, {.locksTouch = true, .onArrived = pay, .onSuperseded = pay});
+}
+
+void MBussinessScene::PayOpening() {
+    if (!_sceneData->UIBusiness()) return;
+
+    const MBuildingModel* gate = doorBuildingModel();
+    if (gate && !_inMahjong) {
+        M::FloatPanel().GetDollarEffect(gate->screenPoint(), {}, kBanknoteSpread, kBanknoteCount);
+    } else {
+        M::FloatPanel().UpdateCurrency(EItem::DOLLAR);
+    }
+}
+
+void MBussinessScene::PlayFirstOpenStory() {
+    const auto fillQueue = [this](MDayAndNightPanel&) {
+        _sceneData->DoBussessAtPoint(EBussessPhase::Heap, 1);
+        InitOrAdjustBusiness();
+    };
+    const auto finish = [this] {
+        V::UIModule().ClosePanel<MDayAndNightPanel>();
+        ReturnHome();
+    };
+    V::UIModule().OpenPanel<MDayAndNightPanel>(false, {*this, fillQueue}, {.days = 1, .onComplete = {*this, finish}});
+}
+
+void MBussinessScene::ReturnHome() {
+    M::FloatPanel().ChangeLvTitle(false, true);
+    M::FloatPanel().ChangeCurrency(true, true, true);
+}
+
+}  // namespace Menagerie
