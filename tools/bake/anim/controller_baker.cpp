@@ -9,5 +9,12 @@ const Baker kControllers({.kind = "controllers",
                           .extension = ".controller",
                           .bake = DescriptionOf("AnimatorController")});
 
+// A Building row names its templates and its controllers from one folder.
+const Baker kBuildingControllers({.kind = "building_controllers",
+                                  .folder = "resources",
+                                  .subfolder = "buildings",
+                                  .extension = ".controller",
+                                  .bake = DescriptionOf("AnimatorController")});
+
 }  // namespace
 }  // namespace Bake

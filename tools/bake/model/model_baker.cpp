@@ -49,7 +49,8 @@ public:
 
         Value children = Value::List(_where);
         for (const ModelNode& part : model.children) children.items().push_back(NodeOf(part));
-        if (const Value* own = node.Find("children")) std::ranges::copy(own->items(), std::back_inserter(children.items()));
+        if (const Value* own = node.Find("children"))
+            std::ranges::copy(own->items(), std::back_inserter(children.items()));
         node.Set("children", std::move(children));
     }
 
@@ -97,13 +98,28 @@ void BakeModel(Job& job) {
     MountModel(job, job.source().name, job.ReadJson(), unused);
 }
 
+std::string InlineName(std::string_view folder, const Value& parts) {
+    const std::string text = parts.Dump();
+    return fmt::format("{}/{:016x}", folder, XXH3_64bits(text.data(), text.size()));
+}
+
 void MountOnNode(Job& job, Value& node) {
     const Value model = node.Take("model");
     const Value parts = ReadModelSource(job, model);
     if (model.isString()) return MountModel(job, job.Require("models", model).name, parts, node);
+    MountModel(job, InlineName("inline", parts), parts, node);
+}
 
-    const std::string text = parts.Dump();
-    MountModel(job, fmt::format("inline/{:016x}", XXH3_64bits(text.data(), text.size())), parts, node);
+/// The whole model at rest as one mesh, so that the node's material covers all of it.
+void MountStillOnNode(Job& job, Value& node) {
+    const Value parts = ReadModelSource(job, node.Take("still_model"));
+    ModelNode model = BuildModel(job, parts);
+    model.shape = model.Flattened();
+    model.children.clear();
+
+    Mounting mounting(InlineName("still", parts), parts.where());
+    mounting.Mount(model, node);
+    mounting.Emit(job);
 }
 
 Picture PaintIcon(Job& job, const Value& recipe) {
@@ -118,6 +134,7 @@ Picture PaintIcon(Job& job, const Value& recipe) {
 const Baker kModels(
     {.kind = "models", .folder = "resources", .subfolder = "meshes", .extension = ".mesh", .bake = BakeModel});
 const NodeRule kModelRule("model", MountOnNode);
+const NodeRule kStillModelRule("still_model", MountStillOnNode);
 const Painter kModelPainter("model", PaintIcon);
 
 }  // namespace

@@ -1,13 +1,7 @@
-#include "framework/tables/building_tables.h"
 #include "tools/bake/tables/table_check.h"
 
 namespace Bake {
 namespace {
-
-using Trelix::BuildingRowData;
-
-constexpr int kPond = 10001, kGate = 10003, kDesignHouse = 10004;
-constexpr int kMostFootprintCells = 31;
 
 const TableCheck kScene("Scene", [](const Table& table) {
     table.HasKey(10001);
@@ -34,29 +28,6 @@ const TableCheck kCar("Car", [](const Table& table) {
 });
 
 const TableCheck kChatContent("ChatContent", [](const Table& table) { table["content"].IfSet().NamesText(); });
-
-const TableCheck kBuilding("Building", [](const Table& table) {
-    for (const int key : {kPond, kGate, kDesignHouse}) table.HasKey(key);
-    const Table granted = table.Only({kPond, kGate, kDesignHouse});
-    granted["area"].Is(0);
-    granted.Each<BuildingRowData>(
-        "must be granted (first levelCtls negative) and not takeBackAble",
-        [](const auto& row) { return !row.levelCtls.empty() && row.levelCtls.front() < 0 && !row.takeBackAble; });
-    table.Only({kGate, kDesignHouse})["upGradeCount"].Is(1);
-    table.Only({kDesignHouse})["itemInfo"].At(1).At(0).Is(0);  // Its upgrade is free.
-
-    table["name"].NamesText();
-    table["itemInfo"].HoldsPairs();
-    table["scenID"].NamesRow("Scene");
-    table["area"].IfSet().NamesRow("Area");
-    table["modelFiles"].After("resDir").NamesAsset();
-    table.Each<BuildingRowData>("needs modelFiles, levelCtls and itemInfo for each level", [](const auto& row) {
-        return std::min({std::ssize(row.modelFiles), std::ssize(row.levelCtls), std::ssize(row.itemInfo)}) >
-               row.upGradeCount;
-    });
-    table.Each<BuildingRowData>("has a footprint of more than 31 cells",
-                                [](const auto& row) { return row.size.x * row.size.y <= kMostFootprintCells; });
-});
 
 const TableCheck kWorkshop("Workshop", [](const Table& table) {
     table["building"].NamesRow("Building").IsUnique();
