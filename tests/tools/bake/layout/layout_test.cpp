@@ -53,7 +53,7 @@ TEST(LayoutChecks, EachFaultIsNamed) {
         {"|T T |s1s1|", "tag 1 must be ordinary"},
         {"|T T |o1o1|o2o2|", "tag 1 must be free"},
         {"|T T|o o|o  |o  |", "only 0 of 200 deals"},
-        {"|T T o1o1|o o     |o       |o       |", "deals with tags"},
+        {"|T T o1  o1|o o       |o         |o         |", "deals with tags"},
     };
     for (const auto& [drawing, fault] : cases) EXPECT_THAT(FaultOf(drawing), HasSubstr(fault)) << drawing;
 }
@@ -69,7 +69,8 @@ TEST(LayoutBaker, ChecksKeysAndTheBoardsThatNameThem) {
     write("tables/mahjlevel.csv", "key,layout,signcount,pairactive\n1,10019,1,0\n2,10020,1,0\n3,10021,1,0\n");
 
     EXPECT_THAT(BakePackage({{folder.path() + "/content"}, folder.path() + "/package", ""}).faults,
-                testing::UnorderedElementsAre(HasSubstr("key 10020 is taken"), HasSubstr("more faces"), HasSubstr("there is not")));
+                testing::UnorderedElementsAre(HasSubstr("key 10020 is taken"), HasSubstr("more faces"),
+                                              HasSubstr("there is not")));
 }
 
 }  // namespace
