@@ -10,6 +10,7 @@
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/m_ui_module.h"
 #include "game/zoo/ui/m_day_and_night_panel.h"
+#include "game/zoo/ui/m_open_zoo_panel.h"
 
 namespace Menagerie {
 
@@ -41,7 +42,7 @@ void MUIModule::AddGamePanels() {
 
     // MLanguagePanel
 
-    // MOpenZooPanel
+    AddPanel<MOpenZooPanel>();
 
     // MBuildingPanel
 
