@@ -9,9 +9,11 @@
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/items/m_item_module.h"
+#include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/m_tools.h"
+#include "game/zoo/agents/m_zoo_population.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_open_zoo_effect.h"
@@ -21,7 +23,6 @@
 #include "platform/host/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
-#include "game/foundation/items/m_open_module.h"
 
 namespace Menagerie {
 namespace {
@@ -63,6 +64,7 @@ void MBussinessScene::DoStart() {
         // The last run may have ended before the show that would have unlocked a feature.
         M::OpenModule().OnBuildingLevel(building->key(), building->uiLevel());
     }
+    _population = MakeChild<MZooPopulation>(*this);
     InitOrAdjustBusiness();
 }
 
@@ -110,11 +112,14 @@ void MBussinessScene::ExitMahjong() {
     PlayFirstCameraAnimation();
 }
 
-void MBussinessScene::InitOrAdjustBusiness() {}
+void MBussinessScene::InitOrAdjustBusiness() {
+    _population->InitOrAdjustBusiness();
+}
 
 bool MBussinessScene::OpenZoo(bool adOpen) {
     if (!_sceneData->DataBusiness(adOpen)) return false;
 
+    _population->CallBus(adOpen ? EBusKey::BUS_VIP : EBusKey::BUS_NORMAL);
     // However the show ends, the income is paid: while it is owed, no other opening is possible.
     if (const MBuildingModel* gate = doorBuildingModel()) {
         _rig.MoveFocus(gate->position(), kGateFocusOffset,
@@ -135,7 +140,8 @@ void MBussinessScene::ShowOpening(bool adOpen) {
     MTools::PlaySound(CAudioID::OpenZoo);
 
     const Callback<> pay{*this, [this] { PayOpening(); }};
-    _rig.MoveDistance(kOpeningDistance, kOpeningZoomSeconds, 0, {.locksTouch = true, .onArrived = pay, .onSuperseded = pay});
+    _rig.MoveDistance(kOpeningDistance, kOpeningZoomSeconds, 0,
+                      {.locksTouch = true, .onArrived = pay, .onSuperseded = pay});
 }
 
 void MBussinessScene::PayOpening() {

@@ -24,6 +24,7 @@ class MBuildingData;
 class MBuildingModel;
 class MBussinessSceneLoader;
 class MSceneData;
+class MZooPopulation;
 
 /// The zoo, the game's only scene. It drives the areas, the buildings and the crowd, knows what is selected, and is the
 /// hub through which they reach the rest of the game. What lasts is in `sceneData`.
@@ -50,6 +51,7 @@ public:
     Event<MBuildingData&> onBuildingUpgradeAble;
 
     MSceneData& sceneData() const { return *_sceneData; }
+    MZooPopulation& population() const { return *_population; }
     const MBussinessSceneLoader& loader() const { return *_businessSceneLoader; }
     const Ref<Camera>& camera() const { return _rig.camera(); }
     const ZooCamera& rig() const { return _rig; }
@@ -150,6 +152,7 @@ private:
     std::shared_ptr<MBussinessSceneLoader> _businessSceneLoader;
     std::shared_ptr<MSceneData> _sceneData;
     std::shared_ptr<SpriteAtlas> _scene_element_atlas;
+    std::shared_ptr<MZooPopulation> _population;
     ZooCamera _rig;
     bool _inMahjong = false;
 
