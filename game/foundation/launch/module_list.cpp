@@ -9,6 +9,7 @@
 #include "game/services/analytics/m_analysis_module.h"
 #include "game/services/segments/m_segment_module.h"
 #include "game/services/statistics/m_statistics_module.h"
+#include "game/mahjong/level/m_g_logic_asset_module.h"
 
 namespace Menagerie {
 
@@ -25,7 +26,7 @@ void MEntry::AddGameModules() {
     AddModule(Make<MUIModule>());
     AddModule(Make<MSceneLoadModule>());
 
-    // MGLogicAssetModule
+    AddModule(Make<MahjPlayGameLogic::MGLogicAssetModule>());
 
     // MGuideModule
 

@@ -13,6 +13,14 @@ inline constexpr char BG_2[] = "resources/assets/vbundles/bg/bg2.jpg";
 inline constexpr char NORMAL_MAHJONG_MESH_PATH[] = "resources/assets/vbundles/mahjong/mahjong_common_all.object";
 inline constexpr char TARGET_MAHJONG_MESH_PATH[] = "resources/assets/vbundles/mahjong/mahjong_special_all.object";
 
+// The templates of the board root and of the tiles.
+inline constexpr char CARD_FATHER_PATH[] = "resources/assets/vbundles/mahjong/mahjong_game.object";
+inline constexpr char CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong.object";
+inline constexpr char STONE_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_stone.object";
+inline constexpr char LONGZI_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_longzi.object";
+inline constexpr char FOG_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_fog.object";
+inline constexpr char AIM_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_aim.object";
+
 // Keys of the Effect table.
 inline constexpr int EFFECT_BOMB = 10001;  ///< The target pair's.
 inline constexpr int EFFECT_CLEAN = 10002;

@@ -13,7 +13,12 @@ namespace Platform {
 class BoxCollider;
 class Material;
 class MeshRenderer;
+enum class LogLevel;
 }  // namespace Platform
+
+namespace Trelix {
+struct CardsignRowData;
+}
 
 namespace Menagerie::MahjPlayGameLogic {
 
@@ -60,6 +65,9 @@ public:
     void DoDestroy() override;
 
 protected:
+    /// About z, the turn that shows a tile's back.
+    static constexpr float kFaceDownAngle = 180;
+
     void InitGameObject() override;
     void OnClickStateChanged() override;
 
@@ -76,7 +84,10 @@ protected:
     virtual Vec3 clickEffectPosition() const;
     virtual Vec3 findTipPosition() const;
 
+    /// The row of its face; null, with a message of that level, when there is none.
+    const CardsignRowData* FindMatSign(LogLevel whenMissing) const;
     /// White while the tile is free, grey while it is not.
+    Color tint() const;
     void SetMaterialColor();
     void SetMahjongOutLine(bool state);
     /// Takes the tile off its board and destroys it.

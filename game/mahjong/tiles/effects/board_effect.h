@@ -2,6 +2,7 @@
 
 #include "framework/assets/objects/v_async_game_object.h"
 #include "game/foundation/constants/e_layer.h"
+#include "game/foundation/menagerie.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 

@@ -21,7 +21,7 @@ public:
 
 private:
     void InitGameObject() override;
-    bool isComplete() const override { return static_cast<bool>(_animator); }
+    bool isComplete() const override;
     void Play() override;
     void Skip() override { Show(); }
     void Show();

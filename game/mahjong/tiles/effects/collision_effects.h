@@ -2,7 +2,12 @@
 
 #include "framework/assets/objects/v_sync_game_object.h"
 #include "framework/core/v_timer.h"
+#include "game/foundation/menagerie.h"
 #include "game/foundation/tools/m_render_order_record.h"
+
+namespace Trelix {
+struct EffectRowBase;
+}
 
 namespace Menagerie::MahjPlayGameLogic {
 
@@ -16,6 +21,8 @@ protected:
     explicit CollisionEffect(int effectKey);
 
 private:
+    explicit CollisionEffect(const EffectRowBase* row);
+
     VTimer _deadTimer;
 };
 

@@ -61,7 +61,7 @@ private:
     void RemoveCard();
 
     Ref<MCardLayout> _cardLayout;
-    Ref<ICard> _destoryICard;
+    std::shared_ptr<ICard> _destoryICard;
     VTimer _delayTimer;
     std::optional<VTimer> _destroyTimer;
 };

@@ -17,17 +17,20 @@ public:
     /// on and looks for a stalemate.
     void PlayUnLockAnim(ICard& keyCard);
 
+    void ShowClickedEffect(bool state, int effectKey) override;
     void RemoveObstacle(bool /*isShowEffect*/) override { LeaveBoard(); }
     void DoUpdate() override;
     void DoDestroy() override;
 
 protected:
     void InitGameObject() override;
+    void OnClickStateChanged() override;
     std::string templatePath() const override;
     Vec3 clickEffectPosition() const override;
     Vec3 findTipPosition() const override;
 
 private:
+    void TintCage(const Color& color);
     void FlyKeyFrom(Vec3 worldPosition);
     void TurnKey();
     void PlayUnLockAnim2();

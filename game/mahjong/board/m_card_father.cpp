@@ -1,0 +1,63 @@
+#include "game/mahjong/board/m_card_father.h"
+
+#include "game/foundation/constants/e_layer.h"
+#include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/virtual_camera.h"
+#include "platform/ui/image.h"
+
+namespace Menagerie::MahjPlayGameLogic {
+namespace {
+
+/// How far the template's virtual camera stays from its focus.
+constexpr float kFollowDistance = 15;
+
+}  // namespace
+
+MCardFather::MCardFather() {
+    _gameobject->SetLayer(ELayer::MahjongCard);
+    LoadGameObject(MahjongAssetDefine::CARD_FATHER_PATH);
+}
+
+void MCardFather::InitGameObject() {
+    VAsyncGameObject::InitGameObject();
+    const Node& root = *asyncGameObject();
+
+    _iCardCamera = root.Find("mahjongcamera")->Get<Camera>();
+    for (const Ref<Camera>& camera : _iCardCamera->node().GetAllInChildren<Camera>()) {
+        camera->SetAllowMSAA(Renderer::antiAliasing() > 0);
+    }
+
+    _bgRawImage = root.Find("Canvas/bgrawimage")->Get<RawImage>();
+    _bgRawImage->SetTexture(M::GLogicAssetModule().GetGameBGTexture());
+
+    _virtualCamera = root.Find("virtualcamera")->Get<VirtualCamera>();
+    _focusTf = root.Find("visualfocus");
+    _focusTf->SetLocalPosition(kUp);
+    onEntityLoadFinish.Raise();
+}
+
+void MCardFather::SetCameraPriority(int priority) {
+    if (_virtualCamera) _virtualCamera->SetPriority(priority);
+}
+
+void MCardFather::SetFocusTransform(float distance) {
+    if (_focusTf) _focusTf->SetLocalPosition(kUp * (distance - kFollowDistance));
+}
+
+void MCardFather::DoDestroy() {
+    if (_bgRawImage) _bgRawImage->SetTexture(nullptr);
+    _iCardCamera = nullptr;
+    VAsyncGameObject::DoDestroy();
+}
+
+float GLTools::CauculateCameraDistanceByWidth(const Camera& camera, float width, float fov) {
+    return CauculateCameraDistanceByHeight(width / camera.aspect(), fov);
+}
+
+float GLTools::CauculateCameraDistanceByHeight(float height, float fov) {
+    return height / 2 / std::tan(glm::radians(fov / 2));
+}
+
+}  // namespace Menagerie::MahjPlayGameLogic

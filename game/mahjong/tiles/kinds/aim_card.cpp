@@ -1,0 +1,29 @@
+#include "game/mahjong/tiles/kinds/aim_card.h"
+
+#include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace Menagerie::MahjPlayGameLogic {
+
+void AIMCard::OnCreate() {
+    ICard::OnCreate();
+    //WIRE_TARGET
+}
+
+std::string AIMCard::templatePath() const {
+    return MahjongAssetDefine::AIM_CARD_PATH;
+}
+
+std::shared_ptr<Material> AIMCard::GetClickedStateMat() const {
+    return M::GLogicAssetModule().GetOutLineMat(EMahjongAsset::OUTLINE_AIM);
+}
+
+void AIMCard::SetMeshBySign() {
+    if (const CardsignRowData* row = FindMatSign(LogLevel::Error)) {
+        _baseRenderer->SetMesh(M::GLogicAssetModule().GetTargetMahjongMesh(row->index));
+        SetMaterialColor();
+    }
+}
+
+}  // namespace Menagerie::MahjPlayGameLogic
