@@ -3,6 +3,7 @@
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/render/camera.h"
+#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -30,7 +31,7 @@ CardsField MCardLayout::GetCardsField() const {
 }
 
 CardsField MCardLayout::GetCardsField2() const {
-    const Camera& camera = *Camera::Main(); //WIRE_CAMERA
+    const Camera& camera = *MGamePlaySingle::Current().GetRenderCamera();
     const float spreadPerLayer = std::tan(glm::radians(camera.fieldOfView() / 2)) * kSizeY;
 
     CardsField field;

@@ -163,7 +163,6 @@ const MahjlayoutSheetData* MGLogicAssetModule::GetMahjlayoutSheetData(int fileNu
 }
 
 void MGLogicAssetModule::DoDestroy() {
-    //WIRE_FORCE
     RetrieveAllAsset();
     VModule::DoDestroy();
 }

@@ -121,7 +121,15 @@ Shape MakeShadow(const Value& radii, const Value& part) {
 }
 
 Shape MakePicture(const Value&, const Value& part) {
-    return Shapes::Picture(ReadVec2(part["size"]));
+    const float round = ReadFloat(part, "round", 0);
+    return Shapes::Picture(ReadVec2(part["size"]), round, round > 0 ? StepsOf(part, 3) : 0);
+}
+
+Shape MakeCollar(const Value& size, const Value& part) {
+    const float round = ReadPositive(part["round"]);
+    const float inset = ReadFloat(part, "inset", 0);
+    if (inset >= round) part.Fail("a collar's inset must be less than its rounding");
+    return Shapes::Collar(ReadVec2(size), round, StepsOf(part, 3), HeightOf(part), inset, part.FlagOr("fade", false));
 }
 
 const Primitive kPrimitives[] = {
@@ -141,7 +149,8 @@ const Primitive kPrimitives[] = {
     {"cutout", {"curve", "depth"}, MakeCutout},
     {"path", {"width", "closed", "curve", "height"}, MakePath},
     {"shadow", {"sides"}, MakeShadow},
-    {"picture", {"size"}, MakePicture},
+    {"picture", {"size", "round", "steps"}, MakePicture},
+    {"collar", {"round", "steps", "height", "inset", "fade"}, MakeCollar},
 };
 
 }  // namespace

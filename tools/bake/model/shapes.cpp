@@ -43,6 +43,14 @@ void AddCap(Shape& shape, const Ring& ring) {
     for (std::size_t i = 2; i < ring.size(); ++i) AddTriangle(shape, ring[0], ring[i - 1], ring[i]);
 }
 
+void FadeAllBut(Shape& shape, const Ring& solid) {
+    for (Triangle& triangle : shape) {
+        for (ShapeVertex& vertex : triangle) {
+            if (std::ranges::find(solid, vertex.position) == solid.end()) vertex.color.a = 0;
+        }
+    }
+}
+
 /// A closed solid over convex rings.
 Shape Loft(const std::vector<Ring>& rings) {
     Shape shape;
@@ -184,22 +192,26 @@ Shape Strip(const Outline& line, bool closed, float width, float height) {
     return shape;
 }
 
+Shape Collar(glm::vec2 size, float round, int steps, float height, float inset, bool fades) {
+    const Ring top = AtHeight(RoundedRectangle(size - 2 * inset, round - inset, steps), height);
+    Shape shape;
+    AddBand(shape, AtHeight(RoundedRectangle(size, round, steps), 0), top);
+    if (fades) FadeAllBut(shape, top);
+    return shape;
+}
+
 Shape Blob(glm::vec2 radii, int sides) {
     constexpr float kCore = 0.7f, kRim = 1.12f;
     const Ring core = AtHeight(Ellipse(radii * kCore, sides), 0);
     Shape shape;
     AddCap(shape, core);
     AddBand(shape, AtHeight(Ellipse(radii * kRim, sides), 0), core);
-    for (Triangle& triangle : shape) {
-        for (ShapeVertex& vertex : triangle) {
-            if (std::ranges::find(core, vertex.position) == core.end()) vertex.color.a = 0;
-        }
-    }
+    FadeAllBut(shape, core);
     return shape;
 }
 
-Shape Picture(glm::vec2 size) {
-    Shape shape = Prism(RoundedRectangle(size, 0, 0), 0);
+Shape Picture(glm::vec2 size, float round, int steps) {
+    Shape shape = Prism(RoundedRectangle(size, round, steps), 0);
     for (Triangle& triangle : shape) {
         for (ShapeVertex& vertex : triangle) {
             vertex.uv = {0.5f + vertex.position.x / size.x, 0.5f - vertex.position.z / size.y};

@@ -49,10 +49,12 @@ Shape Torus(float radius, float thickness, float arcDegrees, int segments, int s
 Shape Prism(const Outline& outline, float height);
 /// A band along a line: flat at height 0, else a wall.
 Shape Strip(const Outline& line, bool closed, float width, float height);
+/// The open wall of a rounded rectangle, its top edge `inset` further in. With `fades` its foot is see-through.
+Shape Collar(glm::vec2 size, float round, int steps, float height, float inset, bool fades);
 /// A flat disc whose rim fades to nothing.
 Shape Blob(glm::vec2 radii, int sides);
 /// A flat rectangle that shows a whole picture, its top towards +z; v grows downwards.
-Shape Picture(glm::vec2 size);
+Shape Picture(glm::vec2 size, float round = 0, int steps = 0);
 
 Platform::Bounds BoundsOf(const Shape& shape);
 /// Shares normals between faces that meet at a shallow angle. Larger faces count for more, and so stay flat.

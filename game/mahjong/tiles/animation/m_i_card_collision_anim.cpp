@@ -6,6 +6,7 @@
 #include "game/mahjong/tiles/effects/collision_effects.h"
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/core/random.h"
+#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -116,7 +117,7 @@ void MICardCollisionAnim::PlayNormalCollisionAnim(MCardLayout& cardLayout, ICard
 
     Delay(cardLayout, collisionTime, [] {
         MTools::PlaySound(CAudioID::Mahjong_AIMCollision);
-        //WIRE_AIM
+        MGamePlaySingle::Current().OnAimCardMatchedCallBack();
     });
     for (ICard* card : {&card1, &card2}) {
         Delay(*card, collisionTime + kTargetPopDelay, [card] { card->PlayPopAnimation(kTargetShrinkSeconds); });

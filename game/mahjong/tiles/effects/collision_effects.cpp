@@ -7,6 +7,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "game/mahjong/level/m_time_scale.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -54,16 +55,16 @@ void AimCardEffect::OnCreate() {
 
 void AimCardEffect::BeginSlowMotion() {
     _isSlowing = true;
-    //WIRE_SLOW1
+    MTimeScale::ChangeTimeScale(ETimeScaleFactor::MahjGame, kFirstTimeScale);
     // The level may go on, at full speed, before the dip is over.
     const auto slowDown = [](float scale) {
-        if (Time::timeScale() != 1) Time::SetTimeScale(scale);
+        if (Time::timeScale() != 1) MTimeScale::ChangeTimeScale(ETimeScaleFactor::MahjGame, scale);
     };
     TweenValue(*this, kFirstTimeScale, kLastTimeScale, kSlowMotionSeconds, slowDown).OnComplete([this] { EndSlowMotion(); });
 }
 
 void AimCardEffect::EndSlowMotion() {
-    if (std::exchange(_isSlowing, false)) Time::SetTimeScale(1);
+    if (std::exchange(_isSlowing, false)) MTimeScale::ChangeTimeScale(ETimeScaleFactor::MahjGame, 1, /*IsReset=*/true);
 }
 
 void AimCardEffect::DoDestroy() {

@@ -5,6 +5,9 @@
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/core/random.h"
+#include "framework/core/v.h"
+#include "game/mahjong/ui/m_gaming_panel.h"
+#include "platform/render/camera.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -24,7 +27,7 @@ constexpr float kDiveAngle = 65;
 constexpr float kBurstSeconds = 2;
 
 void PlaceAtCannon(Node& holder) {
-    //WIRE_PANEL
+    holder.SetParent(V::Panel<MGamingPanel>()->camera()->node());
     holder.SetLocalPosition(kCannonPosition);
 }
 

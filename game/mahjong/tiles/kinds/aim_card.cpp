@@ -3,12 +3,17 @@
 #include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
+#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 
 void AIMCard::OnCreate() {
     ICard::OnCreate();
-    //WIRE_TARGET
+    if (const MTargetCardData* target = MGamePlaySingle::Current().GetMTargetCardMsg()) {
+        SetCardSign(target->UV_ID);
+    } else {
+        Log::Error("The level has no target animal");
+    }
 }
 
 std::string AIMCard::templatePath() const {

@@ -7,6 +7,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
+#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -76,7 +77,7 @@ void LongziCard::ShowClickedEffect(bool state, int effectKey) {
 
 void LongziCard::PlayUnLockAnim(ICard& keyCard) {
     _contactKeyCard = keyCard;
-    //WIRE_PAUSE
+    MGamePlaySingle::Current().PauseBoard(true);
     MTools::PlaySound(CAudioID::Mahjong_ShowKey);
 
     TweenScale(keyCard, keyCard.asyncGameObject(), 0, kShrinkSeconds);
@@ -130,7 +131,8 @@ void LongziCard::FinishOpening() {
     } else {
         Log::Error("_contactKeyCard == null 不合理");
     }
-    //WIRE_RESUME
+    MGamePlaySingle::Current().PauseBoard(false);
+    MGamePlaySingle::Current().CheckIsAlive();
     Destroy();
 }
 
