@@ -8,7 +8,7 @@
 namespace Bake {
 namespace {
 
-const Baker kPalettes({.kind = "palettes"});
+const Baker kPalettes({.kind = "palettes", .grouping = Grouping::SameName});
 
 using TexturePtr = std::shared_ptr<Platform::Texture>;
 
