@@ -62,9 +62,9 @@ TEST_F(DealTest, AnOddTagGroupLeavesATileThatCannotBeDealt) {
 }
 
 TEST_F(DealTest, DiscardedAttemptsLogNothing) {
-    // Pairing the two single tiles with each other leaves the tower stuck.
+    // Three tiles are free at a time, and an attempt is lost when it lets the tower wait.
     std::vector<CardState> cards = Tower();
-    cards.insert(cards.end(), {Tile(2, 2, 0), Tile(22, 2, 0), Tile(10, 6, 4), Tile(16, 6, 2)});
+    cards.insert(cards.end(), {Tile(2, 2, 0), Tile(16, 6, 2)});
     int lostAttempts = 0;
     for (int round = 0; round < 20; ++round) {
         DealAttempt attempt = MFirstDealCard(cards, random).BeginAssignALLCards(rules);

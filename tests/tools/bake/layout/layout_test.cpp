@@ -53,7 +53,7 @@ TEST(LayoutChecks, EachFaultIsNamed) {
         {"|T T |s1s1|", "tag 1 must be ordinary"},
         {"|T T |o1o1|o2o2|", "tag 1 must be free"},
         {"|T T|o o|o  |o  |", "only 0 of 200 deals"},
-        {"|T T o1  o1|o o       |o         |o         |", "deals with tags"},
+        {"|T T o1|o o1  |o     |", "deals with tags"},
     };
     for (const auto& [drawing, fault] : cases) EXPECT_THAT(FaultOf(drawing), HasSubstr(fault)) << drawing;
 }

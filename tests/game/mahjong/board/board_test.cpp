@@ -1,0 +1,129 @@
+#include "game/mahjong/board/gl_tools.h"
+#include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/dealer/m_card_layout_manager.h"
+#include "game/mahjong/level/m_game_play_single.h"
+#include "tests/game/mahjong/card_testing.h"
+#include "tests/game_support/loaded_game_test.h"
+
+namespace Menagerie::MahjPlayGameLogic {
+namespace {
+
+using enum ECardType;
+using testing::HasSubstr;
+
+/// Levels of the real game, with layouts made for the test.
+class BoardTest : public Testing::LoadedGameTest {
+protected:
+    static constexpr int kOneBoardStage = 1;
+    static constexpr int kThreeBoardStage = 31;
+
+    static MGamePlaySingle& level() { return MGamePlaySingle::Current(); }
+    static MCardLayoutManager& manager() { return *level().layoutManager(); }
+
+    /// Starts that stage with its boards redrawn.
+    void Start(int stage, const std::vector<std::vector<CardState>>& boards) {
+        const auto rows = GLTools::GetLevelDataList(10000 + stage);
+        ASSERT_EQ(rows.size(), boards.size());
+        for (size_t index = 0; index < rows.size(); ++index) {
+            auto& layout = const_cast<MahjlayoutRowData&>(*GLTools::FindLayout(rows[index]->layout));
+            layout.XPosList = layout.YPosList = layout.ZPosList = layout.TypePosList = layout.signList = {};
+            for (const CardState& card : boards[index]) {
+                layout.XPosList.push_back(card.cardPos().X);
+                layout.YPosList.push_back(card.cardPos().Y);
+                layout.ZPosList.push_back(card.cardPos().Z);
+                layout.TypePosList.push_back(static_cast<int>(card.cardType()));
+                layout.signList.push_back(card.cardTag());
+            }
+        }
+        Do(fmt::format("item 90003 {}", stage - 1));
+        level().StartGame();
+    }
+
+    void WaitForPlay() { ASSERT_TRUE(RunUntil([] { return level().IsGaming(); })); }
+
+    /// Taps the first pair that the model allows, once the game agrees with it on which tiles are free.
+    void TapFirstPair() {
+        const Json tiles = Do("board")["tiles"];
+        const Testing::RuleModel model(tiles);
+        for (size_t index = 0; index < tiles.size(); ++index) ASSERT_EQ(tiles[index]["free"].AsBool(), model.IsFree(index));
+
+        for (size_t first = 0; first < tiles.size(); ++first) {
+            for (size_t second = 0; second < first; ++second) {
+                if (!model.CanPlay(first, second)) continue;
+                for (const size_t index : {first, second}) {
+                    const Json::Array& point = tiles[index]["point"].AsArray();
+                    Do(fmt::format("tap {} {}", point[0].AsDouble(), point[1].AsDouble()));
+                }
+                return;
+            }
+        }
+        FAIL() << "no pair is left";
+    }
+
+    /// Two tiles on one target, which no deal can make playable, and two tiles of that kind far to the sides.
+    static std::vector<CardState> TowerBetween(ECardType type) {
+        return {Tile(2, 6, 0, type), Tile(24, 6, 0, type), Tile(10, 6, 0, AIMCard), Tile(16, 6, 0, AIMCard), Tile(10, 6, 1), Tile(10, 6, 2)};
+    }
+};
+
+TEST_F(BoardTest, ASunshinePairBarsTheShuffleWhileItFliesAndMayLeaveAStalemate) {
+    Start(kOneBoardStage, {TowerBetween(SunShine)});
+    WaitForPlay();
+    TapFirstPair();
+    EXPECT_FALSE(level().ReAssign(true));
+    Wait("MDeadGamePanel");
+    EXPECT_EQ(manager().currentLayout()->GetRemainCardsCount(), 4);
+
+    ASSERT_TRUE(level().ReAssign(false));
+    WaitForPlay();
+    EXPECT_TRUE(manager().currentLayout()->CheckIsAlive());
+}
+
+TEST_F(BoardTest, ABoardThatIsDeadWhenDealtOrShuffledShowsTheStalemate) {
+    // So narrow that a shuffle has nowhere to move a tile to.
+    Start(kOneBoardStage, {{Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard), Tile(12, 6, 1), Tile(12, 6, 2)}});
+    Wait("MDeadGamePanel");
+
+    ASSERT_TRUE(level().ReAssign(false));
+    ASSERT_TRUE(RunUntil([] { return manager().isPlayAble(); }));
+    EXPECT_TRUE(level().isPause());
+}
+
+TEST_F(BoardTest, BoardsThatCannotBeBuiltAreNotCounted) {
+    const std::vector sound{Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard), Tile(12, 6, 1), Tile(14, 6, 1)};
+    std::vector oddTag = sound;
+    oddTag.back() = Tile(14, 6, 1, Normal, 0, 1);
+    Start(kThreeBoardStage, {{Tile(12, 6, 0)}, oddTag, sound});
+
+    WaitForPlay();
+    EXPECT_THAT(logs().errors(), testing::ElementsAre(HasSubstr("is invalid"), HasSubstr("stage = 31")));
+    EXPECT_EQ(manager().levelData()->maxLayoutCount(), 1);
+    TapFirstPair();
+    TapFirstPair();
+    Wait("MVictoryPanel");
+}
+
+TEST_F(BoardTest, ALevelWithNoSoundBoardEnds) {
+    Start(kOneBoardStage, {{Tile(12, 6, 0)}});
+    ASSERT_TRUE(RunUntil([this] { return logs().Contains("no board that can be played"); }));
+    EXPECT_TRUE(RunUntil([this] { return !level().IsInGameArea() && !IsOpen("MTransitionPanel"); }));
+}
+
+TEST_F(BoardTest, CleaningReleasesWhatTheObstaclesHeld) {
+    Start(kOneBoardStage, {{Tile(2, 6, 0, LongZi), Tile(4, 6, 0), Tile(24, 6, 0, Key), Tile(8, 2, 0, SunShine), Tile(18, 2, 0, SunShine),
+                            Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard), Tile(13, 6, 1, Fog)}});
+    WaitForPlay();
+    EXPECT_EQ(level().GetRecommondPropItem(), EItem::CLEAN_FUN);
+    ASSERT_TRUE(level().Clean(true, 2));
+    EXPECT_FALSE(level().IsGaming());
+
+    WaitForPlay();
+    EXPECT_EQ(manager().currentLayout()->GetRemainCardsCount(), 4);
+    EXPECT_EQ(level().GetRecommondPropItem(), EItem::HINT_FUN);
+    TapFirstPair();
+    TapFirstPair();
+    Wait("MVictoryPanel");
+}
+
+}  // namespace
+}  // namespace Menagerie::MahjPlayGameLogic
