@@ -18,7 +18,7 @@ std::optional<Vec2> ParseSize(std::string_view text) {
 
 }  // namespace
 
-DialogPage DialogPage::FromText(int textID) {
+DialogPage DialogPage::FromText(int textID, Vec2 fallbackSize) {
     DialogPage page{.text = VTools::GetLanguageText(textID)};
 
     std::optional<Vec2> size;
@@ -28,7 +28,7 @@ DialogPage DialogPage::FromText(int textID) {
         page.text.erase(0, tilde + 1);
     }
     if (!size) Log::Error("引导文本填写错误，找不到背景图片大小值，key = {}", textID);
-    page.bubbleSize = size.value_or(page.bubbleSize);
+    page.bubbleSize = size.value_or(fallbackSize);
     return page;
 }
 

@@ -9,11 +9,13 @@ namespace Menagerie {
 
 /// One page of a speech bubble.
 struct DialogPage {
-    std::string text;
-    Vec2 bubbleSize{867, 516};
+    static constexpr Vec2 kUsualSize{867, 516};
 
-    /// From a text of the form "width|height~words". One without a readable size is logged and keeps the default.
-    static DialogPage FromText(int textID);
+    std::string text;
+    Vec2 bubbleSize = kUsualSize;
+
+    /// From a text of the form "width|height~words". One without a readable size is logged and gets the fallback.
+    static DialogPage FromText(int textID, Vec2 fallbackSize = kUsualSize);
 };
 
 }  // namespace Menagerie

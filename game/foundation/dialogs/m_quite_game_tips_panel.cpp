@@ -1,8 +1,11 @@
 #include "game/foundation/dialogs/m_quite_game_tips_panel.h"
 
 #include "game/foundation/ui/panel_kit.h"
+#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie {
+
+using namespace MahjPlayGameLogic;
 
 struct MQuiteGameTipPanelView : VView {
     Ref<Button> continue_button;
@@ -19,12 +22,22 @@ void MQuiteGameTipsPanel::DoStart() {
     OnClick(MV->close_button, [this] { Quit(); });
 }
 
+void MQuiteGameTipsPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    MGamePlaySingle::Current().PauseGame(true);
+}
+
 void MQuiteGameTipsPanel::Continue() {
+    if (!isShown()) return;
     CloseSelf();
+    MGamePlaySingle::Current().PauseGame(false);
 }
 
 void MQuiteGameTipsPanel::Quit() {
+    if (!isShown()) return;
     CloseSelf();
+    MGamePlaySingle::Current().NotifyGameProgresss(EGameProgresss::Quit);
+    MGamePlaySingle::Current().EndGame();
 }
 
 }  // namespace Menagerie

@@ -12,6 +12,7 @@ public:
     MQuiteGameTipsPanel();
 
     void DoStart() override;
+    void Open(bool direct, const VArgs& args) override;
 
 private:
     void Continue();

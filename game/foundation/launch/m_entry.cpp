@@ -9,10 +9,11 @@
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "game/services/statistics/m_statistics_module.h"
-#include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
+#include "game/zoo/scene/m_scene_data.h"
 
 namespace Menagerie {
 namespace {
@@ -70,6 +71,8 @@ void MEntry::LaunchComplete() {
     M::Archive().scenDict().InitAndAdjust();
 
     MStatisticsModule::ModuleInstance().SendLaunchData();
+
+    MahjPlayGameLogic::MGamePlaySingle::CreateSelf();
 
     LoadZooScene();
 

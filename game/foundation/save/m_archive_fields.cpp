@@ -4,6 +4,7 @@
 #include "game/foundation/items/m_open_data.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/mahjong/level/level_save_records.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/segments/m_player_segment.h"
 #include "game/services/statistics/m_adjust_token_record.h"
@@ -39,7 +40,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     // _saleGroupArgsDict
 
-    // _mahjongLevelRecord
+    Record(field, "_mahjongLevelRecord", _mahjongLevelRecord);
 
     Record(field, "_adjustTokenRecord", _adjustTokenRecord);
 
@@ -55,7 +56,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_adVideoDataDict", _adVideoDataDict);
 
-    // _mahjGameEvent
+    Record(field, "_mahjGameEvent", _mahjGameEvent);
 
     // _mSalePackRecordData
 

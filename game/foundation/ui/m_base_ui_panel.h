@@ -31,6 +31,8 @@ public:
     VBundleList PreLoadAsset(const VArgs& args) override;
     void OnPressBack() override {}
 
+    /// Opened or opening. A button that must act only once tests this, because a closing panel still takes taps.
+    bool isShown() const { return (isOpened() || isOpening()) && !isClosing(); }
     /// Closes with the animation.
     void CloseSelf();
 
@@ -69,7 +71,8 @@ protected:
 private:
     static void BindView(MPanel& panel) { panel.MV = panel.template GetView<View>(); }
 
-    // Through a pointer, because a virtual function is compiled wherever the panel is used and this needs the whole view.
+    // Through a pointer, because a virtual function is compiled wherever the panel is used and this needs the whole
+    // view.
     void (*_bindView)(MPanel&) = &BindView;
 };
 

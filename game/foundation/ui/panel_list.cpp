@@ -9,6 +9,12 @@
 #include "game/foundation/launch/m_other_loading_panel.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/mahjong/ui/m_dead_game_panel.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/mahjong/ui/m_gaming_panel.h"
+#include "game/mahjong/ui/m_real_fail_panel.h"
+#include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
+#include "game/mahjong/ui/m_victory_panel.h"
 #include "game/zoo/ui/m_day_and_night_panel.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
 
@@ -32,11 +38,11 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MDayAndNightPanel>();
 
-    // MEnterGamePanel
+    AddPanel<MEnterGamePanel>();
 
-    // MGamingPanel
+    AddPanel<MGamingPanel>();
 
-    // MVictoryPanel
+    AddPanel<MVictoryPanel>();
 
     // MOptionPanel
 
@@ -59,7 +65,7 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MTransitionPanel>();
 
-    // MRealFailPanel
+    AddPanel<MRealFailPanel>();
 
     AddPanel<MGotItemPanel>();
 
@@ -73,9 +79,9 @@ void MUIModule::AddGamePanels() {
 
     // MDepositboxHelpPanel
 
-    // MUpgradePropHelpPanel
+    AddPanel<MUpgradePropHelpPanel>();
 
-    // MDeadGamePanel
+    AddPanel<MDeadGamePanel>();
 
     // MSevenDayPanel
 

@@ -4,6 +4,7 @@
 #include "framework/tables/row_bases.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/mahjong/board/gl_tools.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/scene/object_template.h"
@@ -28,7 +29,8 @@ constexpr std::pair<int, int> kEffectPools[] = {
     {EFFECT_ROCKET, 6}, {EFFECT_CLICKED, 2}, {EFFECT_TIP_2, 2},    {EFFECT_TIP_1, 2},
 };
 
-std::optional<MMahjongMeshMgr> ReadMeshSet(const std::shared_ptr<ObjectTemplate>& set, std::string_view errorIfMissing) {
+std::optional<MMahjongMeshMgr> ReadMeshSet(const std::shared_ptr<ObjectTemplate>& set,
+                                           std::string_view errorIfMissing) {
     if (set) return MMahjongMeshMgr(*set);
     Log::Write(LogLevel::Error, errorIfMissing);
     return std::nullopt;
@@ -100,10 +102,11 @@ void MGLogicAssetModule::LoadLayoutFiles() {
         const int fileNumber = MExcelLayOutTools::GetxlsxName(board->layout);
         if (!_mahjLayoutSheetDict.emplace(fileNumber, nullptr).second) continue;
 
-        GetAsset<MahjlayoutSheetData>(MExcelLayOutTools::GetxlsxPath(fileNumber), [this, fileNumber](const auto& sheet) {
-            _mahjLayoutSheetDict[fileNumber] = sheet;
-            if (!sheet) Log::Error("目标关卡布局加载错误");
-        });
+        GetAsset<MahjlayoutSheetData>(MExcelLayOutTools::GetxlsxPath(fileNumber),
+                                      [this, fileNumber](const auto& sheet) {
+                                          _mahjLayoutSheetDict[fileNumber] = sheet;
+                                          if (!sheet) Log::Error("目标关卡布局加载错误");
+                                      });
     }
 }
 
@@ -163,6 +166,7 @@ const MahjlayoutSheetData* MGLogicAssetModule::GetMahjlayoutSheetData(int fileNu
 }
 
 void MGLogicAssetModule::DoDestroy() {
+    if (MGamePlaySingle* driver = MGamePlaySingle::Instance()) driver->Force2EndGame();
     RetrieveAllAsset();
     VModule::DoDestroy();
 }

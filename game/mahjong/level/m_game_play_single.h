@@ -127,10 +127,12 @@ private:
     void Choose(const std::shared_ptr<ICard>& card);
     void MatchChosenCards();
     void CleanSelectedCards();
-    void DropHintOfMatch(const ICard& first, const ICard& second);
-    void DropHint(const ICard& card, bool isGuide = false);
+    void DropHintOfMatch(const std::shared_ptr<ICard>& first, const std::shared_ptr<ICard>& second);
+    void DropHint(std::shared_ptr<ICard> card, bool isGuide = false);
     void DropAllHints();
-    std::vector<ECardType> ChooseTypesToClean(bool isPropBtn, int removeTypeCount) const;
+    /// What follows every booster that has acted. Always true.
+    bool CompleteBooster();
+    static std::vector<ECardType> ChooseTypesToClean(const MCardLayout& layout, bool isStalemate, int count);
 
     ELoadState m_LoadState = ELoadState::Wait2Load;
     Owner _level;  ///< Owns the next step of the level's course.

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "game/foundation/menagerie.h"
+#include "game/zoo/scene/e_animal_area.h"
 
-namespace Menagerie {
-
-enum class EAnimalArea;
-
-namespace MahjPlayGameLogic {
+namespace Menagerie::MahjPlayGameLogic {
 
 /// What a level is played for: the animal of one of the zoo's areas.
 struct MTargetCardData {
@@ -22,5 +19,4 @@ struct MTargetCardData {
     static std::optional<MTargetCardData> CreateMTargetCardMsg();
 };
 
-}  // namespace MahjPlayGameLogic
-}  // namespace Menagerie
+}  // namespace Menagerie::MahjPlayGameLogic

@@ -19,7 +19,6 @@ public:
     void SetSuperPropType();
     /// Until the level is loaded, the upgrade is still in the save.
     EPropType GetSuperPropType(bool isLoaded) const;
-    int useVideoPropCount() const { return m_UseVideoPropCount; }
 
 private:
     void OnWatchAdVideoForProp();

@@ -21,11 +21,12 @@ public:
 
     MDeadGamePanel();
 
-    bool IsDeaded() const { return isOpened() || isOpening(); }
+    bool IsDeaded() const { return isShown(); }
 
     void DoStart() override;
     void Open(bool direct, const VArgs& args) override;
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
+    void DoDestroy() override;
 
     // A step over this panel points at a booster, which belongs to the in-level panel.
     bool IsReady2Guide() const override;

@@ -27,8 +27,8 @@ public:
 
 private:
     void ShowTarget(const MahjPlayGameLogic::MTargetCardData& target);
-    void SetBgTexture();
-    void RecycleBgTexture();
+    void SetBgTexture(const std::string& path);
+    void RemoveTitle();
     void RefreshTicketsOrDollarState();
 
     /// False when the player has made a choice already: the panel takes one for each opening.

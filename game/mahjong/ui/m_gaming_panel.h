@@ -9,10 +9,9 @@ namespace MahjPlayGameLogic {
 class MLayoutManagerData;
 }
 
-class IBtnComponent;
+class IPropTipFunc;
 class MBasePropBtn;
 class MOptionsList;
-class MPropTips;
 class MSuperPropShow;
 struct MGamingPanelView;
 struct TurnMahjongIntoMoneyEventArgs;
@@ -21,6 +20,9 @@ struct TurnMahjongIntoMoneyEventArgs;
 class MGamingPanel final : public MGuidedPanel<MGamingPanelView, EPanelIndex::MGamingPanel> {
 public:
     using Args = std::shared_ptr<const MahjPlayGameLogic::MLayoutManagerData>;
+
+    /// What a guide step on this panel points at.
+    enum class EGuideType { None, UI, Mahjong };
 
     MGamingPanel();
 
@@ -40,33 +42,32 @@ public:
     void Open(bool direct, const VArgs& args) override;
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
     void Closed() override;
+    void DoDestroy() override;
     void OnPressBack() override;
 
     bool IsReady2Guide() const override;
-    void EnterGuidingState(const MGuideData& guideData, bool state) override;
+    /// A guide step that points at such a thing starts, or else ends. It brings the panel in if that is away.
+    void OnGuideStep(EGuideType type, bool state);
 
 private:
-    /// What the latest guide step on this panel pointed at.
-    enum class EGuideType { None, UI, Mahjong };
-
     ButtonList AddButtonAudioListener() const override;
 
-    bool isShown() const { return isOpened() || isOpening(); }
-    void BuildProgressStrip();
-    void Listen();
+    void DrawProgressStrip();
+    void ShowSuperProp(bool isFirstBoard);
     void OnClickQuitGame();
     void OnTurnMahjongToDollar(const TurnMahjongIntoMoneyEventArgs& args);
-    void UpdateGuideCountdown();
+    void Listen();
 
     Args m_CurrentGameLayoutData;
     Owner _opening;  ///< Owns what ends when the panel closes.
     bool m_isGameUIShowed = false;
     bool m_isGameFinished = false;
-    bool m_WaitEnterUIEvent = false;
+    bool m_WaitEnterUIEvent = false;  ///< The first entrance is yet to end.
+    int _clearedBoards = 0;
 
     std::vector<std::shared_ptr<MBasePropBtn>> _propBtnComponents;
     std::shared_ptr<MOptionsList> _options;
-    std::shared_ptr<MPropTips> _tips;
+    std::vector<std::shared_ptr<IPropTipFunc>> _tips;
     std::shared_ptr<MSuperPropShow> _superPropShow;
 
     bool _hasEntered = false;

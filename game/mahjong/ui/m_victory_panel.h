@@ -29,7 +29,6 @@ private:
     ButtonList AddButtonAudioListener() const override { return {}; }
 
     void OnClickClose();
-    Vec2 ScreenPointOf(const Node& figure) const;
 
     Args _mArgs;
     bool _isClosing = false;
