@@ -9,8 +9,8 @@
 #include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/dealer/deal.h"
 #include "platform/core/runtime.h"
+#include "platform/host/host.h"
 #include "platform/io/bundles/package.h"
-#include "tests/support/test_paths.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -20,7 +20,7 @@ constexpr int kFaceCount = 42;
 
 std::vector<std::vector<CardState>> LoadLargestLayouts() {
     RuntimeOptions options;
-    options.packageFolder = Testing::PackageFolder();
+    options.packageFolder = Host::DefaultPackageFolder();
     const Runtime runtime(options);
 
     std::vector<std::vector<CardState>> layouts;
@@ -46,7 +46,8 @@ void FirstDealOf144Tiles(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(DealFirst(layouts[milliseconds.size() % layouts.size()], rules, random));
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     std::ranges::sort(milliseconds);

@@ -7,6 +7,7 @@
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/level/level_save_records.h"
+#include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "platform/anim/tween.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
@@ -27,14 +28,16 @@ constexpr float kMaskFadeSeconds = 0.5f;
 
 /// Tag groups ease the first plays of a board; a `pairactive` of 0 keeps them for good.
 bool IsNeedTag(const MahjlevelRowData& row) {
-    return row.pairactive <= 0 || M::Archive().mahjongLevelRecord().GetMahjongLevelRowDataCount(row.key) <= row.pairactive;
+    return row.pairactive <= 0 ||
+           M::Archive().mahjongLevelRecord().GetMahjongLevelRowDataCount(row.key) <= row.pairactive;
 }
 
 }  // namespace
 
-std::shared_ptr<MCardLayoutEntity> MCardLayoutEntity::Create(const MahjlevelRowData& row, CardDifficultyResult diffResult,
-                                                             int minShufflePair) {
-    const MahjlayoutRowData* layout = GLTools::FindLayout(row.layout);
+std::shared_ptr<MCardLayoutEntity> MCardLayoutEntity::Create(const MahjlevelRowData& row,
+                                                             CardDifficultyResult diffResult, int minShufflePair) {
+    const auto* sheet = M::GLogicAssetModule().GetMahjlayoutSheetData(MExcelLayOutTools::GetxlsxName(row.layout));
+    const MahjlayoutRowData* layout = sheet ? sheet->GetRowData(row.layout) : nullptr;
     if (!layout) {
         Log::Error("em...啥情况？");
         return nullptr;
@@ -121,7 +124,8 @@ void MCardLayoutEntity::ShowMask(bool isShow) {
 void MCardLayoutEntity::FadeMask(float alpha, std::function<void()> onComplete) {
     _maskFade.Renew();
     const auto apply = [this](float value) { _maskSpriteRender->SetColor({0, 0, 0, value}); };
-    TweenValue(_maskFade, _maskSpriteRender->color().a, alpha, kMaskFadeSeconds, apply).OnComplete(std::move(onComplete));
+    TweenValue(_maskFade, _maskSpriteRender->color().a, alpha, kMaskFadeSeconds, apply)
+        .OnComplete(std::move(onComplete));
 }
 
 void MCardLayoutEntity::DoDestroy() {
