@@ -23,7 +23,7 @@ public:
 private:
     std::string Compose(int projectIndex, std::string_view assetFolder, std::string_view oppositePath) const;
 
-    std::vector<std::string> _bundleFolders{"uiproject", "resources", "config"};
+    std::vector<std::string> _bundleFolders{"uiproject", "config", "resources"};
 };
 
 }  // namespace Trelix

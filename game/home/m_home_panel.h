@@ -3,6 +3,7 @@
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/ui/m_guided_panel.h"
 #include "game/services/ads/i_video_ad_player.h"
+#include "platform/core/date_time.h"
 
 namespace Menagerie {
 
@@ -11,6 +12,9 @@ struct MHomePanelView;
 /// The hub that lies over the park between levels.
 class MHomePanel final : public MGuidedPanel<MHomePanelView, EPanelIndex::MHomePanel>, public IVideoAdPlayer {
 public:
+    /// Seconds for which the level strip stays after it has been given experience.
+    static constexpr float kLevelStripLinger = 0.6f;
+
     /// The plain way home: opens it with the full currency bar, and slides the level strip away after that many
     /// seconds. After the launch or a level, go through `MHomePopUIHelper` instead.
     static void ReturnHome(float levelStripDelay = 0);
@@ -26,6 +30,7 @@ public:
 
     void DoStart() override;
     void DoUpdate() override;
+    void DoDestroy() override;
     void Open(bool direct, const VArgs& args) override;
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
 

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/host/application.h"
 #include "platform/host/command_line.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         options.now = *start;
 
         Session session(options);
+        Log::AddSink(Log::WriteToStandardError);
         session.Boot();
         for (std::string line; !Application::isQuitRequested() && std::getline(std::cin, line);) {
             if (!Text::Trim(line).empty()) std::cout << session.Run(line).Dump() << std::endl;

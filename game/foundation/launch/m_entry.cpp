@@ -14,6 +14,7 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -90,6 +91,7 @@ void MEntry::LoadZooScene() {
 void MEntry::OpenStandingPanels() {
     VUIModule& ui = V::UIModule();
     ui.OpenPanel<MFloatPanel>(true, {*this, [](MFloatPanel& bar) { bar.ChangeCurrency(false, false, false); }});
+    ui.OpenPanel<MSceneToolsPanel>(true);
     ui.OpenPanel<MMsgPanel>(true);
 }
 

@@ -5,6 +5,7 @@
 #include "game/services/statistics/m_hopper_event.h"
 #include "platform/ui/slider.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
+#include "game/home/m_home_pop_ui_helper.h"
 
 namespace Menagerie {
 namespace {
@@ -93,7 +94,12 @@ void MFirstLoadingPanel::OnClickPlayGame() {
 
     MHopperEvent::SendHopper(MHopperEvent::kPlayPressed);
     V::UIModule().ClosePanel(this);
-    if (MBussinessScene* zoo = MBussinessScene::Current()) zoo->PlayFirstCameraAnimation();
+    MBussinessScene* zoo = MBussinessScene::Current();
+    if (!zoo) return;
+
+    zoo->PlayFirstCameraAnimation();
+    zoo->CreateBuildingPreview();
+    MHomePopUIHelper::OpenHomeAndCheckPopPanel();
 }
 
 void MFirstLoadingPanel::OnClickLoginFB() {

@@ -3,6 +3,9 @@
 #include "game/foundation/ui/i_android_back_pressable.h"
 #include "platform/core/time.h"
 #include "platform/host/input.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
 
 namespace Menagerie {
 namespace {
@@ -15,6 +18,9 @@ void MUIModule::Initialize() {
     VUIModule::Initialize();
     AddGamePanels();
     SetEnableUI(false);
+    M::ItemModule().onItemChange.Subscribe(*this, [this](EItem item, int, int) {
+        if (item == EItem::LEVEL) OpenPanel<MLevelUpPanel>();
+    });
 }
 
 void MUIModule::DoUpdate() {

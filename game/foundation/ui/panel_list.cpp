@@ -15,6 +15,12 @@
 #include "game/mahjong/ui/m_real_fail_panel.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/mahjong/ui/m_victory_panel.h"
+#include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
+#include "game/shop/prompts/m_request_coin_panel.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/home/m_home_panel.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/ui/m_day_and_night_panel.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
 
@@ -28,13 +34,13 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MMsgPanel>(BackKey::PassesBy);
 
-    // MSceneToolsPanel
+    AddPanel<MSceneToolsPanel>(BackKey::PassesBy);
 
     AddPanel<MFloatPanel>(BackKey::PassesBy);
 
     // MGuidePanel
 
-    // MHomePanel
+    AddPanel<MHomePanel>();
 
     AddPanel<MDayAndNightPanel>();
 
@@ -50,18 +56,18 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MOpenZooPanel>();
 
-    // MBuildingPanel
+    AddPanel<MBuildingPanel>();
 
     // MTurntablePanel
 
     // MBankPanel
 
-    // MRequestCoinPanel
+    AddPanel<MRequestCoinPanel>();
 
     AddPanel<MCommonBoxPanel>();
     AddPanel<MQuiteGameTipsPanel>();
 
-    // MLevelUpPanel
+    AddPanel<MLevelUpPanel>();
 
     AddPanel<MTransitionPanel>();
 
@@ -93,7 +99,7 @@ void MUIModule::AddGamePanels() {
 
     // MFBLoginPanel
 
-    // MBuyBuildingPanel
+    AddPanel<MBuyBuildingPanel>();
 
     // MDesignHousePanel
 

@@ -14,6 +14,7 @@ public:
         BackTo backTo = BackTo::Nothing;  ///< What is opened again when the player declines.
     };
 
+    static std::string NotEnoughGoldText();
     /// Opens it, and takes the currency bar away meanwhile.
     static void OpenInPlaceOfCurrencyBar(BackTo backTo);
 

@@ -73,7 +73,10 @@ void MBuildingEditState::DoUpdate() {
     MBuildingModel* building = GetGameObject<MBuildingModel>();
     if (!building || !building->row().moveAble) return;
 
-    if (Input::wasButtonPressed()) {
+    if (!building->scene().enabledSceneTouch()) {
+        // Such as on the camera's way to a confirmed placement, which must stay on the cells that were accepted.
+        _grabbedCell.reset();
+    } else if (Input::wasButtonPressed()) {
         // A press on the tool bar is not meant for the building behind it.
         if (!building->IsTouchOrMouseOnUI()) StartDrag(*building);
     } else if (!Input::isButtonHeld()) {

@@ -14,6 +14,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/host/input.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
 
 namespace Menagerie {
 namespace {
@@ -74,6 +75,7 @@ void MBuildingModel::DoUpdate() {
 
 void MBuildingModel::DoDestroy() {
     KillTweensOwnedBy(*this);
+    if (_scene && scene().editTool().building() == this) scene().editTool().BindBuilding(nullptr);
     for (const auto& [level, model] : _levelModels) {
         model.SetColliderTall(false);
         RetrieveAnimatedModel(model.node);
@@ -274,7 +276,10 @@ void MBuildingModel::Edit(bool editor) {
 
     DrawPostEffect(editor);
     _levelModels.ValueOr(_data->dataLevel()).SetColliderTall(editor);
-    if (!editor) {
+    if (editor) {
+        scene().editTool().SetEnableFlagObj(true);
+        if (row().moveAble) scene().editTool().ArrawIn();
+    } else {
         SlideTo(_data->latestPos());
         PlayFallDownTween();
     }
@@ -284,6 +289,7 @@ void MBuildingModel::Edit(bool editor) {
 void MBuildingModel::UpDatePlaceInfo(Vec3 targetPos, int flag) {
     if (glm::distance(targetPos, _preTargetPos) > kLeastSlide) SlideTo(targetPos);
     _editFlag = flag;
+    scene().editTool().UpdateFlagInfo(targetPos, flag);
 }
 
 Vec3 MBuildingModel::restingPosition() const {
@@ -292,6 +298,8 @@ Vec3 MBuildingModel::restingPosition() const {
 
 void MBuildingModel::DrawPostEffect(bool needDraw) {
     gameobject()->SetLayerOfTree(needDraw ? ELayer::ActiveBuilding : ELayer::Building);
+    MBuildingEditTools& gizmo = scene().editTool();
+    if (needDraw || gizmo.building() == this) gizmo.BindBuilding(needDraw ? this : nullptr);
 }
 
 void MBuildingModel::LevelModel::SetColliderTall(bool isTall) const {

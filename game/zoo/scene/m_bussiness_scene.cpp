@@ -23,6 +23,10 @@
 #include "platform/host/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
+#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
+#include "game/home/m_home_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -57,6 +61,8 @@ void MBussinessScene::DoStart() {
     }
     _scene_element_atlas = V::LoadModule().GetAsset<SpriteAtlas>(MBussinessSceneLoader::SceneElementAtlasPath());
 
+    _editTool = MakeChild<MBuildingEditTools>();
+    mBuildingPreViewMgr = MakeChild<MBuildingPreViewMgr>(*this);
     CreateAreas();
     for (const auto& building : _sceneData->buildingDict().GetDatas()) {
         if (!building->dataPlacement()) continue;
@@ -66,6 +72,11 @@ void MBussinessScene::DoStart() {
     }
     _population = MakeChild<MZooPopulation>(*this);
     InitOrAdjustBusiness();
+
+    V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(*this, [this](VPanel&, EPanelState state) {
+        if (state == EPanelState::Closed) OpenEarnedArea();
+    });
+    MLevelUpPanel::OpenIfDue();
 }
 
 void MBussinessScene::DoUpdate() {
@@ -101,6 +112,7 @@ void MBussinessScene::StartMahjong() {
     _isMoveTouchDown = false;
     _rig.SetShown(false);
     MTools::PlaySound(CAudioID::PlayGame);
+    DestroyBuildingPreview();
 }
 
 void MBussinessScene::ExitMahjong() {
@@ -110,6 +122,7 @@ void MBussinessScene::ExitMahjong() {
     _rig.SetShown(true);
     MTools::PlaySound(CAudioID::InZoo);
     PlayFirstCameraAnimation();
+    CreateBuildingPreview();
 }
 
 void MBussinessScene::InitOrAdjustBusiness() {
@@ -160,16 +173,13 @@ void MBussinessScene::PlayFirstOpenStory() {
         _sceneData->DoBussessAtPoint(EBussessPhase::Heap, 1);
         InitOrAdjustBusiness();
     };
-    const auto finish = [this] {
+    const auto finish = [] {
         V::UIModule().ClosePanel<MDayAndNightPanel>();
-        ReturnHome();
+        MHomePanel::ReturnHome();
+        // The story has closed the celebration of a level that the gate itself earned.
+        MLevelUpPanel::OpenIfDue();
     };
     V::UIModule().OpenPanel<MDayAndNightPanel>(false, {*this, fillQueue}, {.days = 1, .onComplete = {*this, finish}});
-}
-
-void MBussinessScene::ReturnHome() {
-    M::FloatPanel().ChangeLvTitle(false, true);
-    M::FloatPanel().ChangeCurrency(true, true, true);
 }
 
 }  // namespace Menagerie

@@ -21,7 +21,9 @@ namespace Menagerie {
 
 class MArea;
 class MBuildingData;
+class MBuildingEditTools;
 class MBuildingModel;
+class MBuildingPreViewMgr;
 class MBussinessSceneLoader;
 class MSceneData;
 class MZooPopulation;
@@ -94,6 +96,12 @@ public:
     MBuildingModel* activeBuilding() const { return _activeBuilding.get(); }
     bool isEditingBuilding() const;
 
+    MBuildingEditTools& editTool() const { return *_editTool; }
+
+    // The hints of what can be bought or upgraded. They come once the park has taken touches for that many seconds.
+    void CreateBuildingPreview(float time = 1);
+    void DestroyBuildingPreview();
+
     void DeleteBuildingModel(const MBuildingData& data);
     /// Ends the selection or edit. An unplaced building loses its model, and a provisional one its record too.
     void UnActiveBuildingModel();
@@ -125,7 +133,6 @@ private:
     void ShowOpening(bool adOpen);
     void PayOpening();
     void PlayFirstOpenStory();
-    void ReturnHome();
 
     // In m_bussiness_scene_touch.cpp.
     void HandleTouch();
@@ -137,6 +144,7 @@ private:
     void Listen(MBuildingModel& model);
     void OnBuildingModelSelect(MBuildingModel& model);
     void OnBuildingModeEdit(MBuildingModel& model, bool entered);
+    void HighlightActiveBuilding();
     void OnBuildingUISet(MBuildingModel& model);
     void OnBuildingUIUpgrade(MBuildingModel& model);
     void ClearBuildingSelection();
@@ -163,6 +171,8 @@ private:
     std::vector<std::shared_ptr<MBuildingModel>> _buildingModels;
     std::shared_ptr<MBuildingModel> _activeBuilding;
     Ref<MBuildingModel> _inUpGreadeOrSetBuilding;  ///< Committed, and still being shown.
+    std::shared_ptr<MBuildingEditTools> _editTool;
+    std::shared_ptr<MBuildingPreViewMgr> mBuildingPreViewMgr;
 
     bool _isMoveTouchDown = false;  ///< A finger that came down on the park is still there.
     Vec2 _originTouchDownPos{0};

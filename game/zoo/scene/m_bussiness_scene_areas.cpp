@@ -8,6 +8,8 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/log.h"
+#include "game/home/m_home_panel.h"
+#include "framework/ui/v_ui_module.h"
 
 namespace Menagerie {
 namespace {
@@ -50,10 +52,11 @@ void MBussinessScene::OpenEarnedArea() {
     if (earned == _key2AreaDict.end()) return;
 
     MArea& area = *earned->second;
+    V::UIModule().ClosePanel<MHomePanel>();
     M::FloatPanel().ChangeCurrency(false, false, false);
-    const auto openAndReturn = [this, &area] {
+    const auto openAndReturn = [&area] {
         area.OpenArea();
-        ReturnHome();
+        MHomePanel::ReturnHome();
     };
     _rig.MoveFocus(area.gameobject()->position(), 0,
                    {.locksTouch = true,

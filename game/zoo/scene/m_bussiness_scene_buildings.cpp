@@ -8,8 +8,18 @@
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/log.h"
 #include "game/foundation/items/m_open_module.h"
+#include "game/home/m_home_panel.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "game/zoo/buildings/placement/m_draw_select_building.h"
+#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
+#include "platform/host/application.h"
 
 namespace Menagerie {
+namespace {
+
+constexpr int kLowestQualityWithOutline = 2;
+
+}  // namespace
 
 MBuildingModel* MBussinessScene::CreateBuildingModel(const std::shared_ptr<MBuildingData>& data, bool isSceneInit) {
     if (!data || !data->row()) return nullptr;
@@ -53,7 +63,15 @@ MBuildingModel* MBussinessScene::spraypondMoodel() const {
 
 std::optional<Vec3> MBussinessScene::Try2GetBuildingPosition(int rowkey) const {
     if (const MBuildingModel* model = GetBuildingModel(rowkey)) return model->position();
-    return std::nullopt;
+    return mBuildingPreViewMgr->TryGetPreviewPosition(rowkey);
+}
+
+void MBussinessScene::CreateBuildingPreview(float time) {
+    mBuildingPreViewMgr->CreatePreview(time);
+}
+
+void MBussinessScene::DestroyBuildingPreview() {
+    mBuildingPreViewMgr->DestroyAllBuildingPreview();
 }
 
 void MBussinessScene::DeleteBuildingModel(const MBuildingData& data) {
@@ -70,6 +88,7 @@ void MBussinessScene::OnBuildingModelSelect(MBuildingModel& model) {
     if (_activeBuilding.get() != &model) UnActiveBuildingModel();
 
     _activeBuilding = model.SharedAs<MBuildingModel>();
+    HighlightActiveBuilding();
     onActiveBuilding.Raise(&model);
 }
 
@@ -79,7 +98,18 @@ void MBussinessScene::OnBuildingModeEdit(MBuildingModel& model, bool entered) {
 
     _activeBuilding = model.SharedAs<MBuildingModel>();
     _isMoveTouchDown = false;
+    HighlightActiveBuilding();
     onActiveBuilding.Raise(&model);
+
+    if (!V::UIModule().IsPanelWillOpened<MHomePanel>()) return;
+    V::UIModule().ClosePanel<MHomePanel>();
+    M::FloatPanel().ChangeCurrency(false, true, true);
+}
+
+void MBussinessScene::HighlightActiveBuilding() {
+    const bool isOutlined = _activeBuilding && !isEditingBuilding() && Application::qualityLevel() >= kLowestQualityWithOutline;
+    camera()->node().Get<MDrawSelectBuilding>()->SetEnabled(isOutlined);
+    camera()->node().Get<MDrawEditorBuilding>()->SetEnabled(isEditingBuilding());
 }
 
 bool MBussinessScene::isEditingBuilding() const {
@@ -97,6 +127,7 @@ void MBussinessScene::UnActiveBuildingModel() {
         if (data->isProvisional()) _sceneData->DeleteBuildingData(data);
     }
     _activeBuilding = nullptr;
+    HighlightActiveBuilding();
 }
 
 void MBussinessScene::ClearBuildingSelection() {
@@ -122,7 +153,7 @@ void MBussinessScene::OnBuildingUISet(MBuildingModel& model) {
 
 void MBussinessScene::OnBuildingUIUpgrade(MBuildingModel& model) {
     if (&model == doorBuildingModel()) {
-        V::UIModule().ClosePanels({VType::Of<MMsgPanel>(), VType::Of<MFloatPanel>()}, /*except=*/true);
+        V::UIModule().ClosePanels({VType::Of<MMsgPanel>(), VType::Of<MSceneToolsPanel>(), VType::Of<MFloatPanel>()}, /*except=*/true);
         PlayFirstOpenStory();
     }
     if (_inUpGreadeOrSetBuilding == &model) _inUpGreadeOrSetBuilding = nullptr;

@@ -10,6 +10,11 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/home/m_home_panel.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/zoo/buildings/preview/m_building_preview_ui_comp.h"
+#include "game/foundation/tools/m_tools.h"
 
 namespace Menagerie {
 namespace {
@@ -30,6 +35,8 @@ void MBussinessSceneLoader::PostLoad() {
 
     if (const auto* music = Tables::GetRow<AudioRowData>(CAudioID::InZoo)) V::LoadModule().PreLoadAsset(music->path);
     HoldModels();
+    _assets.Hold(MBuildingEditTools::TemplatePath());
+    _assets.Hold(MTools::GetComponentPath(MBuildingPreviewUIComp::kTemplate));
     _assets.Hold(SceneElementAtlasPath());
     PreLoadPanels();
 }
@@ -45,8 +52,10 @@ void MBussinessSceneLoader::HoldModels() {
 }
 
 void MBussinessSceneLoader::PreLoadPanels() {
+    V::Panel<MHomePanel>()->PreLoad();
     // A new player goes straight into the first level.
     if (M::ItemModule().GetGameStage() == 1) V::Panel<MTransitionPanel>()->PreLoad();
+    V::Panel<MBuildingPanel>()->PreLoad();
 }
 
 void MBussinessSceneLoader::DoDestroy() {

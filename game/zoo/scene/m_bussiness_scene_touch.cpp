@@ -5,6 +5,7 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
+#include "game/home/m_home_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -73,7 +74,7 @@ void MBussinessScene::Drag() {
     const Rect screen{0, 0, Screen::size().x, Screen::size().y};
     if (isEditingBuilding() && !screen.Contains(_activeBuilding->screenPoint())) {
         ClearBuildingSelection();
-        ReturnHome();
+        MHomePanel::ReturnHome();
     }
 }
 

@@ -77,8 +77,8 @@ TEST_F(ConfigTest, ThePlayersLanguageBeatsTheForcedOneWhichBeatsTheDevices) {
 }
 
 TEST_F(ConfigTest, AProjectIndexOutOfRangeMeansTheNearestFolder) {
-    EXPECT_EQ(V::GetABPath(1, "material/a.mat"), "resources/assets/vbundles/material/a.mat");
-    EXPECT_EQ(V::GetABPath(9, "a"), "config/assets/vbundles/a");
+    EXPECT_EQ(V::GetABPath(2, "material/a.mat"), "resources/assets/vbundles/material/a.mat");
+    EXPECT_EQ(V::GetABPath(9, "a"), "resources/assets/vbundles/a");
     EXPECT_EQ(V::GetAtlasABPath(-1, "a"), "uiproject/assets/vbundles/spriteatlas/a");
 }
 

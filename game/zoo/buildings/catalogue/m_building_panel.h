@@ -7,7 +7,7 @@ namespace Menagerie {
 
 class MBuildingItemGameObject;
 class MBuildingListItem;
-class MBussinessScene;
+class MSceneData;
 struct MBuildingPanelView;
 
 /// The catalogue, from which buildings are bought, placed from stock and upgraded. Every listed building has a light
@@ -24,17 +24,20 @@ public:
     void DoStart() override;
     void Open(bool direct, const VArgs& args) override;
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
+    void DoDestroy() override;
     void OnPressBack() override { OnClickClose(); }
 
 private:
     using Card = std::shared_ptr<MBuildingItemGameObject>;
 
-    void ListBuildings(MBussinessScene& scene);
+    void ListBuildings(const MSceneData& sceneData);
     void ShowSelectedTab();
-    void RefreshEntitysByScroll(bool updateUI);
+    float scrolledDistance() const;
+    void OnScrollValueChanged();
+    void RefreshEntitysByScroll();
     void ShowBuildingItenPlayIn();
     Card GetAnItemGameObject();
-    void BackAnItemGameObject(Card card);
+    void BackAnItemGameObject(MBuildingListItem& entry);
     void OnClickClose();
 
     std::vector<std::shared_ptr<MBuildingListItem>> _buildingComponentList;

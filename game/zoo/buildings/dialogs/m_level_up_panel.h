@@ -10,6 +10,9 @@ struct LevelUpView;
 /// level that it showed, and only then does the park offer them.
 class MLevelUpPanel final : public MPanel<LevelUpView> {
 public:
+    /// Opens it when a level has not been celebrated yet.
+    static void OpenIfDue();
+
     MLevelUpPanel();
 
     void DoStart() override;

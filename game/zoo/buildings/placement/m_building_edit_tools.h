@@ -21,9 +21,7 @@ public:
     void BindBuilding(MBuildingModel* building);
     MBuildingModel* building() const;
 
-    bool enableArrawObj() const;
     void SetEnableArrawObj(bool show);
-    bool enableFlagObj() const;
     void SetEnableFlagObj(bool show);
 
     /// Shows the arrows and sends them out from the middle of the footprint.

@@ -29,6 +29,7 @@ public:
 
     void DoStart() override;
     void DoUpdate() override;
+    void DoDestroy() override;
     void Open(bool direct, const VArgs& args) override;
     void Closed() override;
 
@@ -51,13 +52,10 @@ private:
     void OnClickUpgrade();
     void OnClickCancel();
     void OnClickTakeback();
-    void ConfirmBoughtBuilding();
-    void ConfirmNewBuilding();
     void SavePosAndSet(MBuildingModel& model);
     void BuyAndSet(MBuildingModel& model);
 
     Owner _whileOpen;
-    Owner _sceneEvents;
     Ref<MBussinessScene> _bussinessScene;
     Ref<MBuildingModel> _activeBuilding;
     Ref<MArea> _activeArea;

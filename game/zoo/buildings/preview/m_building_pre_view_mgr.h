@@ -23,7 +23,7 @@ public:
     explicit MBuildingPreViewMgr(MBussinessScene& scene);
 
     /// Adds hints once the park has taken touches for that many seconds. Nothing while the feature is locked.
-    void CreatePreview(float time);
+    void CreatePreview(float time = 1);
     /// Also calls off the hints that are due.
     void DestroyAllBuildingPreview();
 

@@ -1,0 +1,192 @@
+#include "game/home/m_home_panel.h"
+
+#include "framework/tables/service_tables.h"
+#include "framework/tables/table_rows.h"
+#include "game/foundation/dialogs/m_doing_panel.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/items/m_open_module.h"
+#include "game/foundation/launch/m_first_loading_panel.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/foundation/ui/panel_kit.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/services/ads/m_show_ad_module.h"
+#include "game/zoo/buildings/building_offer.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/zoo/scene/m_scene_data.h"
+#include "platform/core/time.h"
+#include "platform/ui/coordinates.h"
+#include "game/zoo/ui/m_open_zoo_panel.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr int kFramesBetweenCountdowns = 30;
+constexpr float kMarkSeconds = 0.4f;
+
+constexpr int kVideoBanknotes = 6;
+constexpr float kVideoBanknoteSpread = 300;
+
+TimeSpan TimeUntilZooCanOpen() {
+    return MSceneData::Zoo()->nextBussinessDT() - MArchive::now();
+}
+
+/// As hh:mm:ss, without whole days.
+std::string FormatCountdown(TimeSpan timeLeft) {
+    return fmt::format("{:02}:{:02}:{:02}", timeLeft.hours(), timeLeft.minutes(), timeLeft.seconds());
+}
+
+bool CanBuyOrUpgradeAnything() {
+    const std::shared_ptr<MSceneData> zoo = MSceneData::Zoo();
+    return std::ranges::any_of(V::Rows<BuildingRowData>(), [&](const BuildingRowData& row) {
+        const BuildingOffer offer(*zoo, row);
+        return offer.bought ? offer.upGradeAble : offer.unLock;
+    });
+}
+
+}  // namespace
+
+struct MHomePanelView : VView {
+    Ref<Button> play_button;
+    Ref<Label> play_label;
+    Ref<Button> set_button;
+    Ref<Button> achievement_button;
+    Ref<Image> achievement_tag_image;
+    Ref<Button> fb_button;
+    Ref<Button> door_button;
+    Ref<Label> doortime_label;
+    Ref<Node> waiting_time_transform;
+    Ref<RectTransform> overtime_recttransform;
+    Ref<Button> building_button;
+    Ref<Image> building_mark_image;
+    Ref<Button> salepack_button;
+    Ref<Image> salepack_mark_image;
+    Ref<Button> despositbox_button;
+    Ref<Label> despositbox_label;
+    Ref<Label> despositfull_label;
+    Ref<Button> advideodollar_button;
+    Ref<Label> advideodollar_label;
+
+    VIEW_FIELDS(MHomePanelView, play_button, play_label, set_button, achievement_button, achievement_tag_image, fb_button, door_button, doortime_label, waiting_time_transform, overtime_recttransform, building_button, building_mark_image, salepack_button, salepack_mark_image, despositbox_button, despositbox_label, despositfull_label, advideodollar_button, advideodollar_label);
+};
+
+void MHomePanel::ReturnHome(float levelStripDelay) {
+    V::UIModule().OpenPanel<MHomePanel>();
+    M::FloatPanel().ChangeLvTitle(false, true, levelStripDelay);
+    M::FloatPanel().ChangeCurrency(true, true, true);
+}
+
+MHomePanel::MHomePanel() : MGuidedPanel("home_panel") {}
+
+bool MHomePanel::IsReady2Guide() const {
+    return isOpened() && V::Panel<MFirstLoadingPanel>()->isClosed();
+}
+
+ButtonList MHomePanel::AddButtonAudioListener() const {
+    return {MV->building_button, MV->door_button, MV->play_button, MV->set_button, MV->advideodollar_button, MV->salepack_button, MV->despositbox_button};
+}
+
+void MHomePanel::DoStart() {
+    MGuidedPanel::DoStart();
+    OnClick(MV->play_button, [this] { GoToPlay(); });
+    OnClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
+    OnClick(MV->building_button, [this] { OpenBuildingPanel(); });
+    OnClick(MV->advideodollar_button, [this] { WatchADToGetDollar(); });
+}
+
+void MHomePanel::Open(bool direct, const VArgs& args) {
+    MGuidedPanel::Open(direct, args);
+    SubscribeWhileOpen();
+
+    MV->play_label->SetText(std::to_string(M::ItemModule().GetGameStage()));
+    MV->door_button->node().SetActive(M::OpenModule().HasFunction(EFunction::Business));
+    const TimeSpan timeLeft = TimeUntilZooCanOpen();
+    ShowBusinessTime(timeLeft > TimeSpan{}, timeLeft);
+    UpdateBuildingMark();
+    RefreshVideoBtnState();
+}
+
+void MHomePanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
+    MGuidedPanel::Close(direct, gcAssetsMemoryWhenClosed);
+    _whileOpen.Renew();
+}
+
+void MHomePanel::DoDestroy() {
+    _whileOpen.EndLife();
+    MGuidedPanel::DoDestroy();
+}
+
+void MHomePanel::DoUpdate() {
+    MGuidedPanel::DoUpdate();
+    if (isClosed() || Time::frameCount() % kFramesBetweenCountdowns != 0) return;
+
+    const TimeSpan timeLeft = TimeUntilZooCanOpen();
+    ShowBusinessTime(timeLeft >= TimeSpan{}, timeLeft);
+}
+
+void MHomePanel::SubscribeWhileOpen() {
+    M::ItemModule().onItemChange.Subscribe(_whileOpen, [this](EItem item, int, int count) { OnItemChange(item, count); });
+    M::OpenModule().onFunctionChange2Open.Subscribe(_whileOpen, [this](EFunction feature, bool isOpen) {
+        if (feature == EFunction::Business) MV->door_button->node().SetActive(isOpen);
+    });
+}
+
+void MHomePanel::OnItemChange(EItem item, int count) {
+    if (item == EItem::SHOW_LEVEL) UpdateBuildingMark();
+    if (item == EItem::GAMESTAGE) MV->play_label->SetText(std::to_string(count));
+}
+
+void MHomePanel::ShowBusinessTime(bool isWaiting, TimeSpan timeLeft) {
+    MV->waiting_time_transform->SetActive(isWaiting);
+    MV->overtime_recttransform->node().SetActive(!isWaiting);
+    if (isWaiting) MV->doortime_label->SetText(FormatCountdown(timeLeft));
+}
+
+void MHomePanel::UpdateBuildingMark() {
+    const bool isOn = CanBuyOrUpgradeAnything();
+    Node& mark = MV->building_mark_image->node();
+    KillTweens(mark);
+    TweenScale(*this, mark, isOn ? 1.f : 0.f, kMarkSeconds).SetEase(isOn ? Ease::OutBack : Ease::InBack);
+}
+
+void MHomePanel::GoToPlay() {
+    if (MEnterGamePanel::OpenMEnterGamePanel()) CloseSelf();
+}
+
+void MHomePanel::OpenBuildingPanel() {
+    CloseSelf();
+    MBuildingPanel::OpenWithCurrencyBar();
+}
+
+void MHomePanel::RefreshVideoBtnState() {
+    MShowADModule& ads = M::ShowADModule();
+    const bool isOffered = M::OpenModule().HasFunction(EFunction::HomePanelVideoDollar) && ads.IsVideoOffered(*this);
+    MV->advideodollar_button->node().SetActive(isOffered);
+    if (!isOffered) return;
+
+    MV->advideodollar_button->SetInteractable(true);
+    MV->advideodollar_label->SetText(MTools::FormatMoney(ads.GetIncentiveRowData(VideoADKey())->itemCount));
+}
+
+void MHomePanel::WatchADToGetDollar() {
+    if (MShowADModule::CheckHasVideoInShowState()) M::ShowADModule().ShowVideoBehindOverlay(*this);
+}
+
+void MHomePanel::OnAdUseSuccessed() {
+    V::UIModule().ClosePanel<MDoingPanel>();
+    const IncentiveRowData* reward = M::ShowADModule().GetIncentiveRowData(VideoADKey());
+    if (!reward) return;
+
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, reward->itemCount, EResourcePointKey::reward_video, static_cast<int>(VideoADKey()));
+    M::ShowADModule().AddPlayVideoADCount(VideoADKey());
+
+    MV->advideodollar_button->SetInteractable(false);
+    const Vec2 from = ScreenPointOf(MV->advideodollar_button->node());
+    Delay(*this, 0.2f, [from] { M::FloatPanel().GetDollarEffect(from, {}, kVideoBanknoteSpread, kVideoBanknotes); });
+    Delay(*this, 0.4f, [this] { RefreshVideoBtnState(); });
+}
+
+void MHomePanel::OnAdUseFail() {
+    V::UIModule().ClosePanel<MDoingPanel>();
+}
+
+}  // namespace Menagerie

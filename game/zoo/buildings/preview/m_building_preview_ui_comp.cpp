@@ -1,0 +1,42 @@
+#include "game/zoo/buildings/preview/m_building_preview_ui_comp.h"
+
+#include "game/foundation/ui/panel_kit.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr Vec3 kBesideBuilding{-1.5f, 0, 1.5f};
+
+}  // namespace
+
+struct MBuildingPreviewUICompView : VView {
+    Ref<Button> click_button;
+    Ref<Label> coin_label;
+    Ref<Image> achivement_image;
+    Ref<Image> upgrade_image;
+
+    VIEW_FIELDS(MBuildingPreviewUICompView, click_button, coin_label, achivement_image, upgrade_image);
+};
+
+MBuildingPreviewUIComp::MBuildingPreviewUIComp(Vec3 position, bool upgrade, int goldCount)
+    : MBaseUIComp(kTemplate, V::Panel<MSceneToolsPanel>()->gameobject()), _position(position) {
+    const auto view = GetView<MBuildingPreviewUICompView>();
+    view->coin_label->SetText(std::to_string(goldCount));
+    view->upgrade_image->node().SetActive(upgrade);
+    OnClick(view->click_button, [this] { onClick.Raise(); });
+
+    gameobject()->SetAsFirstSibling();
+    UpdateScreePos();
+}
+
+void MBuildingPreviewUIComp::DoUpdate() {
+    MBaseUIComp::DoUpdate();
+    UpdateScreePos();
+}
+
+void MBuildingPreviewUIComp::UpdateScreePos() {
+    V::Panel<MSceneToolsPanel>()->PlaceOver(*recttransform(), _position + kBesideBuilding);
+}
+
+}  // namespace Menagerie
