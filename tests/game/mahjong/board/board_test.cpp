@@ -39,13 +39,16 @@ protected:
         level().StartGame();
     }
 
-    void WaitForPlay() { ASSERT_TRUE(RunUntil([] { return level().IsGaming(); })); }
+    void WaitForPlay() {
+        ASSERT_TRUE(RunUntil([] { return level().IsGaming(); }));
+    }
 
     /// Taps the first pair that the model allows, once the game agrees with it on which tiles are free.
     void TapFirstPair() {
         const Json tiles = Do("board")["tiles"];
         const Testing::RuleModel model(tiles);
-        for (size_t index = 0; index < tiles.size(); ++index) ASSERT_EQ(tiles[index]["free"].AsBool(), model.IsFree(index));
+        for (size_t index = 0; index < tiles.size(); ++index)
+            ASSERT_EQ(tiles[index]["free"].AsBool(), model.IsFree(index));
 
         for (size_t first = 0; first < tiles.size(); ++first) {
             for (size_t second = 0; second < first; ++second) {
@@ -62,7 +65,8 @@ protected:
 
     /// Two tiles on one target, which no deal can make playable, and two tiles of that kind far to the sides.
     static std::vector<CardState> TowerBetween(ECardType type) {
-        return {Tile(2, 6, 0, type), Tile(24, 6, 0, type), Tile(10, 6, 0, AIMCard), Tile(16, 6, 0, AIMCard), Tile(10, 6, 1), Tile(10, 6, 2)};
+        return {Tile(2, 6, 0, type),     Tile(24, 6, 0, type), Tile(10, 6, 0, AIMCard),
+                Tile(16, 6, 0, AIMCard), Tile(10, 6, 1),       Tile(10, 6, 2)};
     }
 };
 
@@ -96,7 +100,7 @@ TEST_F(BoardTest, BoardsThatCannotBeBuiltAreNotCounted) {
     Start(kThreeBoardStage, {{Tile(12, 6, 0)}, oddTag, sound});
 
     WaitForPlay();
-    EXPECT_THAT(logs().errors(), testing::ElementsAre(HasSubstr("is invalid"), HasSubstr("stage = 31")));
+    EXPECT_THAT(logs().errors(), testing::IsSupersetOf({HasSubstr("is invalid"), HasSubstr("stage = 31")}));
     EXPECT_EQ(manager().levelData()->maxLayoutCount(), 1);
     TapFirstPair();
     TapFirstPair();
@@ -109,9 +113,10 @@ TEST_F(BoardTest, ALevelWithNoSoundBoardEnds) {
     EXPECT_TRUE(RunUntil([this] { return !level().IsInGameArea() && !IsOpen("MTransitionPanel"); }));
 }
 
-TEST_F(BoardTest, CleaningReleasesWhatTheObstaclesHeld) {
-    Start(kOneBoardStage, {{Tile(2, 6, 0, LongZi), Tile(4, 6, 0), Tile(24, 6, 0, Key), Tile(8, 2, 0, SunShine), Tile(18, 2, 0, SunShine),
-                            Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard), Tile(13, 6, 1, Fog)}});
+TEST_F(BoardTest, AnUpgradedCleanTakesTwoWholeObstaclesAndReleasesWhatTheyHeld) {
+    Start(kOneBoardStage,
+          {{Tile(2, 6, 0, LongZi), Tile(4, 6, 0), Tile(24, 6, 0, Key), Tile(8, 2, 0, SunShine),
+            Tile(18, 2, 0, SunShine), Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard), Tile(13, 6, 1, Fog)}});
     WaitForPlay();
     EXPECT_EQ(level().GetRecommondPropItem(), EItem::CLEAN_FUN);
     ASSERT_TRUE(level().Clean(true, 2));

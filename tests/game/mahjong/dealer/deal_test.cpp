@@ -18,7 +18,8 @@ class DealTest : public Testing::PlatformTest {
 protected:
     /// Three tiles on one target and one on the other: the last two can only be played if one of them moves.
     static std::vector<CardState> Tower() {
-        return {Tile(10, 6, 0, AIMCard), Tile(16, 6, 0, AIMCard), Tile(10, 6, 1), Tile(16, 6, 1), Tile(10, 6, 2), Tile(10, 6, 3)};
+        return {Tile(10, 6, 0, AIMCard), Tile(16, 6, 0, AIMCard), Tile(10, 6, 1),
+                Tile(16, 6, 1),          Tile(10, 6, 2),          Tile(10, 6, 3)};
     }
 
     static constexpr GridExtent kWholeGrid{0, 26, 0, 12};
@@ -62,9 +63,9 @@ TEST_F(DealTest, AnOddTagGroupLeavesATileThatCannotBeDealt) {
 }
 
 TEST_F(DealTest, DiscardedAttemptsLogNothing) {
-    // Three tiles are free at a time, and an attempt is lost when it lets the tower wait.
-    std::vector<CardState> cards = Tower();
-    cards.insert(cards.end(), {Tile(2, 2, 0), Tile(16, 6, 2)});
+    // An attempt is lost when it pairs the free stone with the tile that covers the other stone.
+    const std::vector cards{Tile(10, 6, 0, AIMCard), Tile(16, 6, 0, AIMCard), Tile(2, 2, 0),
+                            Tile(10, 6, 1, Stone),   Tile(16, 6, 1, Stone),   Tile(10, 6, 2)};
     int lostAttempts = 0;
     for (int round = 0; round < 20; ++round) {
         DealAttempt attempt = MFirstDealCard(cards, random).BeginAssignALLCards(rules);
@@ -105,7 +106,8 @@ TEST_F(DealTest, AShuffleMovesAStuckTileEvenPastItsLimitButOnlyWhereThereIsRoom)
 TEST_F(DealTest, AFreeSpotTouchesNothingAndIsNeverTheLockPosition) {
     const std::vector<MCardPos> layer{{4, 0, 0}};
     std::set<int> columns;
-    for (int draw = 0; draw < 100; ++draw) columns.insert(MCardLayoutter::GetCanClickedPos({10, 0, 3}, 0, layer, {0, 26, 0, 0}, random)->X);
+    for (int draw = 0; draw < 100; ++draw)
+        columns.insert(MCardLayoutter::GetCanClickedPos({10, 0, 3}, 0, layer, {0, 26, 0, 0}, random)->X);
     EXPECT_THAT(columns, ElementsAre(1, 7));
     EXPECT_FALSE(MCardLayoutter::GetCanClickedPos({10, 0, 3}, 0, layer, {2, 6, 0, 0}, random));
 }
