@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/tables/table_rows.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
+#include "game/zoo/scene/m_scene_data.h"
+
+namespace Testing {
+
+/// Turns the running game's save into that of a player who has finished: every area open, and each area's buildings
+/// standing at their top level. The park shows it from the next launch on.
+inline void SaveFullPark() {
+    using namespace Menagerie;
+    constexpr int kTopLevel = 20;
+    constexpr int kLastStage = 120;
+
+    M::ItemModule().ModifyItemNum(EItem::LEVEL, kTopLevel, true);
+    M::ItemModule().ModifyItemNum(EItem::GAMESTAGE, kLastStage, true);
+
+    MSceneData& zoo = *MSceneData::Zoo();
+    for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
+        const auto building = row.area > 0 ? zoo.CreatBuildingData(row.key) : zoo.buildingDict().GetData(row.key);
+        if (!building) continue;
+
+        building->DataBuy();
+        building->DataSet();
+        while (building->DataUpgrade()) building->UIUpgrade();
+    }
+}
+
+}  // namespace Testing
