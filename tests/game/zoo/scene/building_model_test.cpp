@@ -126,7 +126,7 @@ TEST_F(BuildingModelTest, AModelThatIsDeletedInMidAirGoesBackAsItWasMade) {
 TEST_F(BuildingModelTest, PanningAwayFromABuildingInEditGivesItUp) {
     const Ref<MBuildingModel> pandas = TryOut(record().CreatBuildingData(kPandas));
     LookAt(pandas->position());
-    for (int i = 0; i < 4 && pandas; ++i) Do("drag 1100 300 200 300");
+    for (int i = 0; i < 4 && pandas; ++i) Do("drag 200 300 1000 300");
     EXPECT_FALSE(pandas);
     EXPECT_FALSE(zoo().activeBuilding());
 }
