@@ -36,11 +36,14 @@ void MBussinessScene::HandleTouch() {
     _rig.UpdateZoom();
 
     if (!_isMoveTouchDown) {
-        _isMoveTouchDown = Input::touchCount() > _preTouchCount && BeginGesture();
+        // A press in the frame after a release leaves the count as it was.
+        const bool hasNewFinger = Input::touchCount() > (Input::wasButtonPressed() ? 0 : _preTouchCount);
+        _isMoveTouchDown = hasNewFinger && BeginGesture();
     } else if (Input::wasButtonReleased()) {
         _isMoveTouchDown = false;
         const bool hasDragged = glm::distance(_preTouchPos, _originTouchDownPos) >= kTapTolerance;
-        if (enabledSceneTouch() && !hasDragged && Input::touchCount() > 0) OnTapScene(Input::touches().front().position);
+        if (enabledSceneTouch() && !hasDragged && Input::touchCount() > 0)
+            OnTapScene(Input::touches().front().position);
     }
     if (_isMoveTouchDown && Input::touchCount() == 1 && enabledSceneTouch()) Drag();
 }
@@ -56,7 +59,8 @@ bool MBussinessScene::BeginGesture() {
 }
 
 void MBussinessScene::OnTapScene(Vec2 point) {
-    if (_activeBuilding && !isEditingBuilding() && !_rig.Pick(point, MaskOf(ELayer::Building, ELayer::ActiveBuilding))) {
+    if (_activeBuilding && !isEditingBuilding() &&
+        !_rig.Pick(point, MaskOf(ELayer::Building, ELayer::ActiveBuilding))) {
         ClearBuildingSelection();
     }
     if (_activeArea) {

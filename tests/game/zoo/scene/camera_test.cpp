@@ -26,7 +26,8 @@ TEST_F(ZooCameraTest, TheGroundFollowsAFingerAsFarAsTheWalls) {
     const Vec3 corner = rig().focus();
     Do("drag 640 650 640 150");
     EXPECT_LT(glm::distance(rig().focus(), corner), 0.1f);
-    EXPECT_LT(glm::length(corner), 60);
+    EXPECT_LT(corner.x, -25);
+    EXPECT_GT(corner.x, -40);
 }
 
 TEST_F(ZooCameraTest, TheWheelZoomsWithinItsRangeAndTakesOverFromAFreeMoveOnly) {
@@ -46,7 +47,9 @@ TEST_F(ZooCameraTest, TheWheelZoomsWithinItsRangeAndTakesOverFromAFreeMoveOnly) 
 
 TEST_F(ZooCameraTest, AMoveStartedByACallbackIsStillEndedByTheNext) {
     bool hasSecondArrived = false;
-    const auto startSecond = [&] { zoo().TweenCameraFocus({5, 0, 40}, 0, {*this, [&] { hasSecondArrived = true; }}, true); };
+    const auto startSecond = [&] {
+        zoo().TweenCameraFocus({5, 0, 40}, 0, {*this, [&] { hasSecondArrived = true; }}, true);
+    };
     zoo().TweenCameraFocus({6, 0, 5}, 0, {*this, startSecond});
     RunSeconds(0.5);
     EXPECT_FALSE(zoo().enabledSceneTouch());
