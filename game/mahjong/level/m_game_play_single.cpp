@@ -11,6 +11,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/transition/m_transition_panel.h"
+#include "game/home/m_home_panel.h"
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/board/m_card_father.h"
@@ -113,6 +114,7 @@ void MGamePlaySingle::StartGame2(bool isLoaded) {
     if (!isLoaded) return EndGame();
 
     if (MBussinessScene* zoo = MBussinessScene::Current()) zoo->StartMahjong();
+    V::UIModule().ClosePanel<MHomePanel>(true);
     M::FloatPanel().ChangeCurrency(false, false, true);
     StartGame3();
 }

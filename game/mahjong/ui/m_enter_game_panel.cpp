@@ -6,6 +6,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/ui/m_base_ui_comp.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/home/m_home_panel.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/boosters/m_upgrade_prop_offer.h"
@@ -47,6 +48,7 @@ std::string_view TitleTemplateOf(const MTargetCardData& target) {
 
 void ReturnHome() {
     M::FloatPanel().ChangeCurrency(true, true, true);
+    V::UIModule().OpenPanel<MHomePanel>();
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/mahjong/level/level_save_records.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
+#include "platform/services/phone_bridge.h"
+#include "tests/game_support/level_test.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Menagerie::MahjPlayGameLogic {
+namespace {
+
+constexpr int kUpgradeStage = 22;
+
+using EntryPanelTest = Testing::LevelTest;
+
+TEST_F(EntryPanelTest, ExactlyTheFeeStartsTheLevelForTheTargetThatWasShown) {
+    SetCount(EItem::DOLLAR, 50);
+    OpenEntry(7);
+    RunSeconds(0.5);
+    Shot("entry");
+    EXPECT_TRUE(Shows("Level 7"));
+    EXPECT_FALSE(CanTap("[find][button]"));
+    const MTargetCardData target = *driver().GetMTargetCardMsg();
+
+    Play();
+    EXPECT_EQ(Count(EItem::DOLLAR), 0);
+    EXPECT_EQ(std::ranges::count(player().Look(), target.UV_ID, &Testing::TestPlayer::Tile::face), 2);
+}
+
+TEST_F(EntryPanelTest, OneTicketIsTakenHoweverOftenThePlayerTapsDuringItsFlight) {
+    SetCount(EItem::TICKET, 2);
+    const int dollars = Count(EItem::DOLLAR);
+    OpenEntry(kUpgradeStage);
+    RunSeconds(0.5);
+    Shot("entry_ticket");
+    ExpectTextsFit();
+
+    const std::vector<std::string> controls{"play2ticket", "play2ticket", "[find][button]", "upgrade_help",
+                                            "MEnterGamePanel/close_button"};
+    for (const std::string& name : controls) session().Tap(Drive::FindTappable(name).value().rect.center());
+    Do("key back");
+    player().WaitUntilPlayable();
+
+    EXPECT_EQ(Count(EItem::TICKET), 1);
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars);
+    EXPECT_FALSE(driver().TryToGetUpPropType());
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+    EXPECT_FALSE(IsOpen("MUpgradePropHelpPanel"));
+}
+
+TEST_F(EntryPanelTest, AfterTheLastLevelThereIsOnlyAToast) {
+    SetCount(EItem::GAMESTAGE, 121);
+    EXPECT_FALSE(MEnterGamePanel::OpenMEnterGamePanel());
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("You have won every level"));
+    EXPECT_FALSE(IsOpen("MEnterGamePanel"));
+}
+
+TEST_F(EntryPanelTest, AnUpgradeTakesAWholeVideoAndIsKeptUntilALevelStarts) {
+    OpenEntry(kUpgradeStage);
+    EXPECT_FALSE(CanTap("[clean][button]")) << "no board of this level has two kinds of obstacle";
+
+    PhoneBridge::Current().adReply = Reply::Cancel;
+    Tap("[firework][button]");
+    RunSeconds(1);
+    EXPECT_FALSE(driver().TryToGetUpPropType());
+
+    // The offer outlasts a visit to the help, although it would not be made again.
+    Tap("upgrade_help");
+    Wait("MUpgradePropHelpPanel");
+    Shot("upgrade_help");
+    ExpectTextsFit();
+    PhoneBridge::Current().hasAdsToShow = false;
+    Do("key back");
+    Wait("MEnterGamePanel");
+    PhoneBridge::Current().hasAdsToShow = true;
+    PhoneBridge::Current().adReply = Reply::Succeed;
+    Tap("[firework][button]");
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("[find][button]"));
+    Shot("entry_upgraded");
+
+    StartUp();
+    EXPECT_EQ(driver().TryToGetUpPropType(), EPropType::Firework);
+    EnterLevel(kUpgradeStage);
+    EXPECT_EQ(driver().TryToGetUpPropType(), EPropType::Firework);
+    EXPECT_EQ(M::Archive().mahjGameEvent().GetUpPropAble(), EPropType::None);
+}
+
+}  // namespace
+}  // namespace Menagerie::MahjPlayGameLogic

@@ -1,0 +1,91 @@
+#include "tests/game_support/level_test.h"
+
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/items/m_item_module.h"
+#include "game/foundation/m.h"
+#include "game/foundation/transition/m_transition_panel.h"
+#include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/dealer/m_card_layout_manager.h"
+#include "game/mahjong/tiles/i_card.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
+#include "platform/services/phone_bridge.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Testing {
+
+using namespace Menagerie;
+using namespace Menagerie::MahjPlayGameLogic;
+
+void LevelTest::StartUp(const std::function<void()>& prepare) {
+    Load(prepare);
+    PhoneBridge::Current().adReply = Reply::Succeed;
+    _player.emplace(session());
+}
+
+MGamePlaySingle& LevelTest::driver() {
+    return MGamePlaySingle::Current();
+}
+
+int LevelTest::Count(EItem item) {
+    return M::ItemModule().GetItemNum(item);
+}
+
+void LevelTest::SetCount(EItem item, int count) {
+    M::ItemModule().ModifyItemNum(item, count - Count(item));
+}
+
+void LevelTest::OpenEntry(int stage) {
+    SetCount(EItem::GAMESTAGE, stage);
+    MEnterGamePanel::OpenMEnterGamePanel();
+    Wait("MEnterGamePanel");
+}
+
+void LevelTest::Play() {
+    Tap(Count(EItem::TICKET) > 0 ? "MEnterGamePanel/play2ticket" : "MEnterGamePanel/play");
+    player().WaitUntilPlayable();
+    RunSeconds(0.5);
+}
+
+void LevelTest::EnterLevel(int stage) {
+    OpenEntry(stage);
+    Play();
+}
+
+void LevelTest::Collect() {
+    // The piggy bank may have come up over the victory panel.
+    RunSeconds(1);
+    for (int press = 0; press < 10 && !CanTap("MVictoryPanel/collect"); ++press) {
+        Do("key back");
+        RunSeconds(1);
+    }
+    if (CanTap("MVictoryPanel/collect")) Tap("MVictoryPanel/collect");
+    WaitForZoo();
+}
+
+void LevelTest::WaitForZoo() {
+    if (!RunUntil([] { return !driver().IsInGameArea() && V::Panel<MTransitionPanel>()->isClosed(); })) {
+        throw std::runtime_error("the level does not end");
+    }
+    for (VPanel* panel : V::UIModule().panelStack()) {
+        if (!panel->hasFixDepth()) V::UIModule().ClosePanel(panel, true);
+    }
+}
+
+void LevelTest::PlayIntoStalemate() {
+    int strangeFace = 1000;
+    for (const auto& card : driver().layoutManager()->currentLayout()->cards()) {
+        if (!card->isSpecial()) card->SetCardSign(++strangeFace);
+    }
+    int lastPair = 0;
+    for (const auto& card : driver().layoutManager()->currentLayout()->cards()) {
+        if (card->isCanClick() && card->cardType() == ECardType::Normal && lastPair++ < 2) card->SetCardSign(1);
+    }
+    player().MakeMove();
+    Wait("MDeadGamePanel");
+}
+
+void LevelTest::ExpectTextsFit() {
+    for (const Drive::UiNode& node : Drive::SurveyUi()) EXPECT_FALSE(node.overflows) << node.panel << ": " << node.text;
+}
+
+}  // namespace Testing

@@ -1,0 +1,161 @@
+#include "tests/game_support/test_player.h"
+
+#include <algorithm>
+
+#include "tests/game_support/rule_model.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Testing {
+
+using namespace Platform;
+
+namespace {
+
+constexpr int kFramesBetweenLooks = 10;
+constexpr int kMostLooks = 600;
+constexpr int kMostMoves = 3000;
+/// Long enough for a panel to pop up, or to go.
+constexpr int kPanelFrames = 30;
+
+int Worth(const TestPlayer::Tile& tile) {
+    if (tile.kind == RuleModel::kTarget) return 2;
+    return tile.kind == RuleModel::kPlain || tile.kind == RuleModel::kFaceDown ? 0 : 1;
+}
+
+/// The tiles that can be chosen, the most promising first.
+std::vector<TestPlayer::Tile> Candidates(std::vector<TestPlayer::Tile> tiles) {
+    std::erase_if(tiles, [](const auto& tile) { return !tile.isFree || !tile.point; });
+    std::ranges::sort(tiles, std::greater(), [](const auto& tile) { return std::pair(Worth(tile), tile.place); });
+    return tiles;
+}
+
+}  // namespace
+
+std::vector<TestPlayer::Tile> TestPlayer::Look() {
+    const Json board = _session.Run("board");
+    std::vector<Tile> tiles;
+    for (const Json& each : board["tiles"].AsArray()) {
+        Tile& tile = tiles.emplace_back();
+        tile.place = {each["z"].AsInt(), each["y"].AsInt(), each["x"].AsInt()};
+        tile.kind = each["kind"].AsInt();
+        tile.face = each["face"].AsInt();
+        tile.isFree = each["free"].AsBool();
+        if (const Json& point = each["point"]; !point.isNull())
+            tile.point = Vec2(point[0].AsFloat(), point[1].AsFloat());
+    }
+    return tiles;
+}
+
+bool TestPlayer::IsPlayable() {
+    return _session.Run("board")["playable"].AsBool();
+}
+
+void TestPlayer::WaitUntilPlayable() {
+    for (int look = 0; !IsPlayable(); ++look) {
+        if (look == kMostLooks) throw std::runtime_error("the board does not become playable");
+        _session.RunFrames(kFramesBetweenLooks);
+    }
+}
+
+void TestPlayer::Tap(const Tile& tile) {
+    _session.Tap(tile.point.value());
+}
+
+std::optional<int> TestPlayer::KnownFace(const Tile& tile) const {
+    if (tile.kind == RuleModel::kPlain) return tile.face;
+    const auto seen = _seenFaces.find(tile.place);
+    // After a shuffle or on a new board, what it remembers is of no use.
+    if (tile.kind == RuleModel::kFaceDown && seen != _seenFaces.end() && seen->second == tile.face) return tile.face;
+    return std::nullopt;
+}
+
+bool TestPlayer::Match(const Tile& first, const Tile& second) const {
+    switch (first.kind) {
+        case RuleModel::kTarget:
+        case RuleModel::kSunshine:
+        case RuleModel::kStone: return second.kind == first.kind;
+        case RuleModel::kCage: return second.kind == RuleModel::kKey;
+        case RuleModel::kKey: return second.kind == RuleModel::kCage;
+        default: return KnownFace(first) && KnownFace(first) == KnownFace(second);
+    }
+}
+
+std::optional<TestPlayer::Pair> TestPlayer::FindPair() {
+    const std::vector<Tile> tiles = Candidates(Look());
+    for (auto first = tiles.begin(); first != tiles.end(); ++first) {
+        const auto second =
+            std::find_if(first + 1, tiles.end(), [&](const Tile& other) { return Match(*first, other); });
+        if (second != tiles.end()) return Pair{*first, *second};
+    }
+    return std::nullopt;
+}
+
+void TestPlayer::MakeMove() {
+    if (const std::optional<Pair> pair = FindPair()) {
+        const std::size_t countBefore = Look().size();
+        Tap(pair->first);
+        // The tile that was chosen already may have been its partner.
+        if (Look().size() == countBefore) Tap(pair->second);
+        return;
+    }
+
+    for (const Tile& tile : Candidates(Look())) {
+        if (tile.kind != RuleModel::kFaceDown || KnownFace(tile)) continue;
+        Tap(tile);
+        _seenFaces[tile.place] = tile.face;
+        return;
+    }
+    // Something is still in the air.
+    _session.RunFrames(kFramesBetweenLooks);
+}
+
+TestPlayer::Pair TestPlayer::PlayUpToTargets() {
+    for (int move = 0; move < kMostMoves && WaitForTurn(); ++move) {
+        const std::optional<Pair> pair = FindPair();
+        if (pair && pair->first.kind == RuleModel::kTarget) return *pair;
+        MakeMove();
+    }
+    throw std::runtime_error("the targets never came free");
+}
+
+void TestPlayer::WinLevel() {
+    for (int move = 0; WaitForTurn(); ++move) {
+        if (move == kMostMoves) throw std::runtime_error("the level goes on for ever");
+        MakeMove();
+    }
+}
+
+bool TestPlayer::WaitForTurn() {
+    for (int look = 0; look < kMostLooks; ++look) {
+        if (IsPlayable()) return true;
+        if (IsOpen("MVictoryPanel")) return false;
+        if (IsOpen("MDeadGamePanel")) EscapeStalemate();
+        if (IsOpen("MRealFailPanel") && !TapControl("system/close")) TapControl("MRealFailPanel/play");
+        _session.RunFrames(kFramesBetweenLooks);
+    }
+    throw std::runtime_error("the level is stuck; open: " + _session.Run("panels").Dump());
+}
+
+void TestPlayer::EscapeStalemate() {
+    // A count or a price on the button; a video is not for this player.
+    const std::optional<Drive::UiNode> shuffle = Drive::FindTappable("MGamingPanel/shuffle");
+    if (shuffle && std::ranges::any_of(shuffle->text, [](char each) { return each >= '0' && each <= '9'; })) {
+        TapControl("MGamingPanel/shuffle");
+    }
+    TapControl("MDeadGamePanel/endgame");
+}
+
+bool TestPlayer::TapControl(std::string_view name) {
+    const std::optional<Drive::UiNode> control = Drive::FindTappable(name);
+    if (!control) return false;
+    _session.Tap(control->rect.center());
+    _session.RunFrames(kPanelFrames);
+    return true;
+}
+
+bool TestPlayer::IsOpen(std::string_view panel) {
+    const Json answer = _session.Run("panels");
+    return std::ranges::count(answer["panels"].AsArray(), Json(panel)) > 0;
+}
+
+}  // namespace Testing
