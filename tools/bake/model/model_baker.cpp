@@ -128,7 +128,15 @@ Picture PaintIcon(Job& job, const Value& recipe) {
     view.turn = ReadFloat(recipe, "turn", view.turn);
     view.pitch = ReadFloat(recipe, "pitch", view.pitch);
     view.zoom = ReadFloat(recipe, "zoom", view.zoom);
-    return TakeSnapshot(PoseModel(job, ReadModelSource(job, recipe["model"])), view);
+    const SnapshotSubject subject = PoseModel(job, ReadModelSource(job, recipe["model"]));
+    if (subject.decal) return TakeSnapshot(subject, view);  // Its picture is no part of the inputs below.
+
+    std::string inputs = fmt::format("icon {} {} {} {} {} {}", view.size.x, view.size.y, view.turn, view.pitch,
+                                     view.zoom, subject.solid.size());
+    for (const Shape* shape : {&subject.solid, &subject.translucent}) {
+        inputs.append(reinterpret_cast<const char*>(shape->data()), shape->size() * sizeof(Triangle));
+    }
+    return Picture::FromBytes(job.Cached("model", inputs, [&] { return TakeSnapshot(subject, view).ToBytes(); }));
 }
 
 const Baker kModels(

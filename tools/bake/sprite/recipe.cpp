@@ -24,8 +24,10 @@ constexpr double kDefaultOutlineWidth = 5;
 /// A drawing placed in another is drawn this much larger than it shows, in case that one is enlarged.
 constexpr double kPlacedOversampling = 2;
 
-constexpr std::array<std::string_view, 11> kRecipeKeys = {"svg", "emoji", "size", "scale", "border", "recolour", "flood", "outline", "outline_width", "pivot", "density"};
-constexpr std::array<std::string_view, 9> kImageAttributes = {"id", "x", "y", "transform", "opacity", "filter", "mask", "clip-path", "style"};
+constexpr std::array<std::string_view, 11> kRecipeKeys = {
+    "svg", "emoji", "size", "scale", "border", "recolour", "flood", "outline", "outline_width", "pivot", "density"};
+constexpr std::array<std::string_view, 9> kImageAttributes = {"id",     "x",    "y",         "transform", "opacity",
+                                                              "filter", "mask", "clip-path", "style"};
 
 const Baker kArt({.kind = "art"});
 
@@ -96,7 +98,9 @@ std::string PlacePicture(Job& job, Value attributes, int depth) {
         attributes.Take("name");
         attributes.Set("density", Value(kPlacedOversampling));
     }
-    return image + fmt::format(R"( href="{}"/>)", ToDataUri(Draw(job, attributes, depth + 1).picture));
+    const Picture picture = Draw(job, attributes, depth + 1).picture;
+    const std::string uri = job.Cached("sprite", "uri " + picture.ToBytes(), [&] { return ToDataUri(picture); });
+    return image + fmt::format(R"( href="{}"/>)", uri);
 }
 
 /// Plain SVG: the parameters filled in, and the pictures placed.
@@ -110,13 +114,15 @@ std::string ExpandDrawing(Job& job, const Source& drawing, const Value& recipe, 
         if (name.starts_with(kDefaultPrefix)) parameters.Set(name.substr(kDefaultPrefix.size()), value);
     }
     for (const auto& [name, value] : recipe.members()) {
-        if (!IsRecipeKey(name) && !UsesParameter(drawing.text, name)) recipe.Fail(fmt::format("{} has no parameter \"{}\"", drawing.file, name));
+        if (!IsRecipeKey(name) && !UsesParameter(drawing.text, name))
+            recipe.Fail(fmt::format("{} has no parameter \"{}\"", drawing.file, name));
         parameters.Set(name, value);
     }
 
     std::string svg = Interpolate(drawing.text, parameters, recipe.where());
     for (const std::string_view element : {"emoji ", "art "}) {
-        for (auto tag = SvgTag::Find(svg, element, drawing.file); tag; tag = SvgTag::Find(svg, element, drawing.file, tag->begin)) {
+        for (auto tag = SvgTag::Find(svg, element, drawing.file); tag;
+             tag = SvgTag::Find(svg, element, drawing.file, tag->begin)) {
             svg.replace(tag->begin, tag->end - tag->begin, PlacePicture(job, tag->attributes, depth));
         }
     }
@@ -148,7 +154,9 @@ DrawnSprite DrawSubject(Job& job, const Value& recipe, int depth) {
             if (!IsRecipeKey(key)) recipe.Fail(fmt::format("unknown key \"{}\"", key));
         }
         const glm::ivec2 size = WantedSize(recipe, Vec2(kEmojiSize));
-        return {DrawEmoji(*name).Resized(size.x, size.y), {}};
+        const auto draw = [&] { return DrawEmoji(*name).Resized(size.x, size.y).ToBytes(); };
+        const std::string inputs = fmt::format("emoji {} {} {}", size.x, size.y, name->Dump());
+        return {Picture::FromBytes(job.Cached("sprite", inputs, draw)), {}};
     }
 
     for (const auto& [key, paint] : Registry::Instance().painters) {
@@ -158,9 +166,12 @@ DrawnSprite DrawSubject(Job& job, const Value& recipe, int depth) {
 }
 
 Picture Outline(Job& job, const Picture& picture, const Value& colour, double width) {
-    return Picture::FromBytes(job.Cached("sprite", fmt::format("outline {} {} {}", colour.Dump(), width, picture.ToBytes()), [&] {
-        return picture.Padded(static_cast<int>(std::ceil(width))).Outlined(static_cast<float>(width), Pixel::Parse(colour)).ToBytes();
-    }));
+    return Picture::FromBytes(
+        job.Cached("sprite", fmt::format("outline {} {} {}", colour.Dump(), width, picture.ToBytes()), [&] {
+            return picture.Padded(static_cast<int>(std::ceil(width)))
+                .Outlined(static_cast<float>(width), Pixel::Parse(colour))
+                .ToBytes();
+        }));
 }
 
 DrawnSprite Draw(Job& job, const Value& recipe, int depth) {
@@ -170,7 +181,8 @@ DrawnSprite Draw(Job& job, const Value& recipe, int depth) {
     if (const Value* tint = recipe.Find("recolour")) sprite.picture.Recolour(Pixel::Parse(*tint));
     if (const Value* colour = recipe.Find("flood")) sprite.picture.Flood(Pixel::Parse(*colour));
     if (const Value* colour = recipe.Find("outline")) {
-        sprite.picture = Outline(job, sprite.picture, *colour, recipe.NumberOr("outline_width", kDefaultOutlineWidth) * density);
+        sprite.picture =
+            Outline(job, sprite.picture, *colour, recipe.NumberOr("outline_width", kDefaultOutlineWidth) * density);
     }
 
     sprite.layout.density = density;
