@@ -8,6 +8,8 @@
 
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
+#include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/dealer/m_card_layout_manager.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/zoo/agents/m_zoo_population.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
@@ -73,13 +75,17 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
 }
 
 void LogicOfTheFullParkUnderABoard(benchmark::State& state) {
+    constexpr int kStageOfOneLargeBoard = 118;
+
     FullPark park(EBussessPhase::Freedom, 0);
+    M::ItemModule().ModifyItemNum(EItem::GAMESTAGE, kStageOfOneLargeBoard, true);
     auto& level = MahjPlayGameLogic::MGamePlaySingle::Current();
     level.StartGame();
     if (!park.session().RunUntil([&] { return level.IsGaming(); }))
         return state.SkipWithError("the level did not start");
 
     TimeFrames(state, [&] { park.session().RunFrames(); });
+    state.counters["tiles"] = level.layoutManager()->currentLayout()->GetRemainCardsCount();
     state.SetLabel("budget: median 1 ms, 99th percentile 4 ms");
 }
 
