@@ -10,8 +10,8 @@
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
 
-/// How far the template's virtual camera stays from its focus.
-constexpr float kFollowDistance = 15;
+/// The distance at which the focus lies in the boards' plane.
+constexpr float kRestDistance = 15;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void MCardFather::SetCameraPriority(int priority) {
 }
 
 void MCardFather::SetFocusTransform(float distance) {
-    if (_focusTf) _focusTf->SetLocalPosition(kUp * (distance - kFollowDistance));
+    if (_focusTf) _focusTf->SetLocalPosition(kUp * (distance - kRestDistance));
 }
 
 void MCardFather::DoDestroy() {

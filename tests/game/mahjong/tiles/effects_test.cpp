@@ -10,7 +10,7 @@ using namespace MahjongAssetDefine;
 class BoardEffectsTest : public TileTest {
 protected:
     void PlayPairAndStones() {
-        Play({{{8, 6, 0}, Normal}, {{12, 6, 0}, Normal}, {{16, 6, 0}, Stone}, {{20, 6, 0}, Stone}});
+        Play({{{8, 6, 0}, Normal, 1}, {{12, 6, 0}, Normal, 1}, {{16, 6, 0}, Stone}, {{20, 6, 0}, Stone}});
     }
 
     /// Nothing but the tiles is left for the board to drive.
