@@ -13,7 +13,7 @@ void MeshRenderer::Fields(FieldVisitor& field) {
 }
 
 void MeshRenderer::Draw(RenderQueue& queue) const {
-    const Color shade = tint();
+    const Color shade = Lerp(material().color, tint(), material().values.GetFloat("_TintStrength", 1));
     if (!_mesh || shade.a <= 0) return;
 
     const float pull = Clamp01(ValuesWith("_WriteZ").GetFloat("_WriteZ"));
