@@ -190,8 +190,12 @@ std::vector<ECardType> MGamePlaySingle::ChooseTypesToClean(const MCardLayout& la
         if (cause != ECardType::None) return {cause};
     }
 
-    std::vector<ECardType> types = layout.GetAllObastacleCardInScene();
-    if (std::ssize(types) > count) types.resize(count);
+    // Cages and keys go together, so they must not use up both halves of an upgraded clean.
+    std::vector<ECardType> types;
+    for (const ECardType type : layout.GetAllObastacleCardInScene()) {
+        const bool isTaken = std::ranges::find(types, ObstacleHelper::GetContactType(type)) != types.end();
+        if (!isTaken && std::ssize(types) < count) types.push_back(type);
+    }
     return types;
 }
 
