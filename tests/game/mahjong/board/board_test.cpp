@@ -4,6 +4,7 @@
 #include "game/mahjong/level/m_game_play_single.h"
 #include "tests/game/mahjong/card_testing.h"
 #include "tests/game_support/loaded_game_test.h"
+#include "tests/game_support/test_player.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -43,25 +44,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return level().IsGaming(); }));
     }
 
-    /// Taps the first pair that the model allows, once the game agrees with it on which tiles are free.
-    void TapFirstPair() {
-        const Json tiles = Do("board")["tiles"];
-        const Testing::RuleModel model(tiles);
-        for (size_t index = 0; index < tiles.size(); ++index)
-            ASSERT_EQ(tiles[index]["free"].AsBool(), model.IsFree(index));
-
-        for (size_t first = 0; first < tiles.size(); ++first) {
-            for (size_t second = 0; second < first; ++second) {
-                if (!model.CanPlay(first, second)) continue;
-                for (const size_t index : {first, second}) {
-                    const Json::Array& point = tiles[index]["point"].AsArray();
-                    Do(fmt::format("tap {} {}", point[0].AsDouble(), point[1].AsDouble()));
-                }
-                return;
-            }
-        }
-        FAIL() << "no pair is left";
-    }
+    void MakeMove() { Testing::TestPlayer(session()).MakeMove(); }
 
     /// Two tiles on one target, which no deal can make playable, and two tiles of that kind far to the sides.
     static std::vector<CardState> TowerBetween(ECardType type) {
@@ -73,7 +56,7 @@ protected:
 TEST_F(BoardTest, ASunshinePairBarsTheShuffleWhileItFliesAndMayLeaveAStalemate) {
     Start(kOneBoardStage, {TowerBetween(SunShine)});
     WaitForPlay();
-    TapFirstPair();
+    MakeMove();
     EXPECT_FALSE(level().ReAssign(true));
     Wait("MDeadGamePanel");
     EXPECT_EQ(manager().currentLayout()->GetRemainCardsCount(), 4);
@@ -102,8 +85,8 @@ TEST_F(BoardTest, BoardsThatCannotBeBuiltAreNotCounted) {
     WaitForPlay();
     EXPECT_THAT(logs().errors(), testing::IsSupersetOf({HasSubstr("is invalid"), HasSubstr("stage = 31")}));
     EXPECT_EQ(manager().levelData()->maxLayoutCount(), 1);
-    TapFirstPair();
-    TapFirstPair();
+    MakeMove();
+    MakeMove();
     Wait("MVictoryPanel");
 }
 
@@ -125,8 +108,8 @@ TEST_F(BoardTest, AnUpgradedCleanTakesTwoWholeObstaclesAndReleasesWhatTheyHeld) 
     WaitForPlay();
     EXPECT_EQ(manager().currentLayout()->GetRemainCardsCount(), 4);
     EXPECT_EQ(level().GetRecommondPropItem(), EItem::HINT_FUN);
-    TapFirstPair();
-    TapFirstPair();
+    MakeMove();
+    MakeMove();
     Wait("MVictoryPanel");
 }
 
