@@ -25,14 +25,6 @@ std::shared_ptr<MBuildingData> BuilderTest::RecordOf(int key) {
     return zoo().sceneData().buildingDict().GetData(key);
 }
 
-int BuilderTest::Count(EItem item) {
-    return M::ItemModule().GetItemNum(item);
-}
-
-void BuilderTest::SetCount(EItem item, int count) {
-    M::ItemModule().ModifyItemNum(item, count - Count(item));
-}
-
 void BuilderTest::SetPlayerLevel(int level) {
     M::ItemModule().ModifyItemNum(EItem::LEVEL, level, /*isInit=*/true);
     SetCount(EItem::SHOW_LEVEL, level);

@@ -21,9 +21,7 @@ protected:
     static Menagerie::MBussinessScene& zoo() { return *Menagerie::MBussinessScene::Current(); }
     /// The first of that key, or null.
     static std::shared_ptr<Menagerie::MBuildingData> RecordOf(int key);
-    static int Count(Menagerie::EItem item);
     static int gold() { return Count(Menagerie::EItem::GOLD); }
-    static void SetCount(Menagerie::EItem item, int count);
     /// Both the level and the celebrated one, without a celebration.
     static void SetPlayerLevel(int level);
     /// Stands a building in the park without paying or showing anything.

@@ -9,7 +9,6 @@
 #include "game/mahjong/tiles/i_card.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "platform/services/phone_bridge.h"
-#include "tools/drive/ui_survey.h"
 
 namespace Testing {
 
@@ -24,14 +23,6 @@ void LevelTest::StartUp(const std::function<void()>& prepare) {
 
 MGamePlaySingle& LevelTest::driver() {
     return MGamePlaySingle::Current();
-}
-
-int LevelTest::Count(EItem item) {
-    return M::ItemModule().GetItemNum(item);
-}
-
-void LevelTest::SetCount(EItem item, int count) {
-    M::ItemModule().ModifyItemNum(item, count - Count(item));
 }
 
 void LevelTest::OpenEntry(int stage) {
@@ -82,10 +73,6 @@ void LevelTest::PlayIntoStalemate() {
     }
     player().MakeMove();
     Wait("MDeadGamePanel");
-}
-
-void LevelTest::ExpectTextsFit() {
-    for (const Drive::UiNode& node : Drive::SurveyUi()) EXPECT_FALSE(node.overflows) << node.panel << ": " << node.text;
 }
 
 }  // namespace Testing

@@ -16,9 +16,6 @@ protected:
     static Menagerie::MahjPlayGameLogic::MGamePlaySingle& driver();
     TestPlayer& player() { return _player.value(); }
 
-    static int Count(Menagerie::EItem item);
-    static void SetCount(Menagerie::EItem item, int count);
-
     /// Opens the entry panel, at that stage.
     void OpenEntry(int stage);
     /// Taps Play there, and waits until the board and the boosters can be tapped.
@@ -31,8 +28,6 @@ protected:
 
     /// Leaves the board one ordinary pair and no other, and matches it. The board must have no free special pair.
     void PlayIntoStalemate();
-    /// Fails the test for each label on screen whose text does not fit.
-    void ExpectTextsFit();
 
 private:
     std::optional<TestPlayer> _player;

@@ -3,8 +3,11 @@
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v.h"
 #include "framework/ui/v_ui_module.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
+#include "game/foundation/m.h"
 #include "platform/io/preferences.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Testing {
 
@@ -22,6 +25,18 @@ void LoadedGameTest::Load(const std::function<void()>& prepare) {
 
 void LoadedGameTest::LoadSave(const std::string& json) {
     Load([&] { Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, json); });
+}
+
+int LoadedGameTest::Count(EItem item) {
+    return M::ItemModule().GetItemNum(item);
+}
+
+void LoadedGameTest::SetCount(EItem item, int count) {
+    M::ItemModule().ModifyItemNum(item, count - Count(item));
+}
+
+void LoadedGameTest::ExpectTextsFit() {
+    for (const Drive::UiNode& node : Drive::SurveyUi()) EXPECT_FALSE(node.overflows) << node.panel << ": " << node.text;
 }
 
 }  // namespace Testing

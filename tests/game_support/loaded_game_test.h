@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/items/e_item.h"
 #include "tests/game_support/drive_test.h"
 
 namespace Testing {
@@ -14,6 +15,12 @@ protected:
     void Load(const std::function<void()>& prepare = nullptr);
     /// Starts it again on that save text.
     void LoadSave(const std::string& json);
+
+    static int Count(Menagerie::EItem item);
+    /// As a change of the game's own, which its listeners hear of.
+    static void SetCount(Menagerie::EItem item, int count);
+    /// Fails the test for each label on screen whose text does not fit.
+    void ExpectTextsFit();
 };
 
 }  // namespace Testing

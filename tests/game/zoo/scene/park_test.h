@@ -23,7 +23,6 @@ protected:
 
     static MBussinessScene& zoo() { return *MBussinessScene::Current(); }
     static MSceneData& record() { return *MSceneData::Zoo(); }
-    static int Count(EItem item) { return M::ItemModule().GetItemNum(item); }
 
     /// Without the events that would bring up panels.
     static void SetCount(EItem item, int count) { M::ItemModule().ModifyItemNum(item, count, /*isInit=*/true); }
