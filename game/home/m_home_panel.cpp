@@ -7,15 +7,21 @@
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/services/ads/m_show_ad_module.h"
+#include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/prompts/m_out_app_panel.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/ui/m_open_zoo_panel.h"
 #include "platform/core/time.h"
 #include "platform/ui/coordinates.h"
-#include "game/zoo/ui/m_open_zoo_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -28,11 +34,6 @@ constexpr float kVideoBanknoteSpread = 300;
 
 TimeSpan TimeUntilZooCanOpen() {
     return MSceneData::Zoo()->nextBussinessDT() - MArchive::now();
-}
-
-/// As hh:mm:ss, without whole days.
-std::string FormatCountdown(TimeSpan timeLeft) {
-    return fmt::format("{:02}:{:02}:{:02}", timeLeft.hours(), timeLeft.minutes(), timeLeft.seconds());
 }
 
 bool CanBuyOrUpgradeAnything() {
@@ -66,7 +67,10 @@ struct MHomePanelView : VView {
     Ref<Button> advideodollar_button;
     Ref<Label> advideodollar_label;
 
-    VIEW_FIELDS(MHomePanelView, play_button, play_label, set_button, achievement_button, achievement_tag_image, fb_button, door_button, doortime_label, waiting_time_transform, overtime_recttransform, building_button, building_mark_image, salepack_button, salepack_mark_image, despositbox_button, despositbox_label, despositfull_label, advideodollar_button, advideodollar_label);
+    VIEW_FIELDS(MHomePanelView, play_button, play_label, set_button, achievement_button, achievement_tag_image,
+                fb_button, door_button, doortime_label, waiting_time_transform, overtime_recttransform, building_button,
+                building_mark_image, salepack_button, salepack_mark_image, despositbox_button, despositbox_label,
+                despositfull_label, advideodollar_button, advideodollar_label);
 };
 
 void MHomePanel::ReturnHome(float levelStripDelay) {
@@ -82,7 +86,8 @@ bool MHomePanel::IsReady2Guide() const {
 }
 
 ButtonList MHomePanel::AddButtonAudioListener() const {
-    return {MV->building_button, MV->door_button, MV->play_button, MV->set_button, MV->advideodollar_button, MV->salepack_button, MV->despositbox_button};
+    return {MV->building_button,      MV->door_button,     MV->play_button,       MV->set_button,
+            MV->advideodollar_button, MV->salepack_button, MV->despositbox_button};
 }
 
 void MHomePanel::DoStart() {
@@ -90,6 +95,8 @@ void MHomePanel::DoStart() {
     OnClick(MV->play_button, [this] { GoToPlay(); });
     OnClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
     OnClick(MV->building_button, [this] { OpenBuildingPanel(); });
+    OnClick(MV->salepack_button, [this] { OpenSalePackPanel(); });
+    OnClick(MV->despositbox_button, [this] { OpenDepositBoxPanel(); });
     OnClick(MV->advideodollar_button, [this] { WatchADToGetDollar(); });
 }
 
@@ -102,6 +109,8 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
     const TimeSpan timeLeft = TimeUntilZooCanOpen();
     ShowBusinessTime(timeLeft > TimeSpan{}, timeLeft);
     UpdateBuildingMark();
+    FollowSalePacks();
+    FollowPiggyBank();
     RefreshVideoBtnState();
 }
 
@@ -124,7 +133,8 @@ void MHomePanel::DoUpdate() {
 }
 
 void MHomePanel::SubscribeWhileOpen() {
-    M::ItemModule().onItemChange.Subscribe(_whileOpen, [this](EItem item, int, int count) { OnItemChange(item, count); });
+    M::ItemModule().onItemChange.Subscribe(_whileOpen,
+                                           [this](EItem item, int, int count) { OnItemChange(item, count); });
     M::OpenModule().onFunctionChange2Open.Subscribe(_whileOpen, [this](EFunction feature, bool isOpen) {
         if (feature == EFunction::Business) MV->door_button->node().SetActive(isOpen);
     });
@@ -157,6 +167,50 @@ void MHomePanel::OpenBuildingPanel() {
     MBuildingPanel::OpenWithCurrencyBar();
 }
 
+void MHomePanel::FollowSalePacks() {
+    MSalePackModule& packs = M::SalePackModule();
+    _isClickedSalePackBtn = false;
+    MV->salepack_mark_image->node().SetActive(false);
+    MV->salepack_button->node().SetActive(!packs.GetAllShowingSalePackMsgList().empty());
+
+    packs.onShowingSalePackCountChange.Subscribe(_whileOpen,
+                                                 [this](bool any) { MV->salepack_button->node().SetActive(any); });
+    packs.onSalepackMarkChanged.Subscribe(
+        _whileOpen, [this](bool isOn) { MV->salepack_mark_image->node().SetActive(isOn && !_isClickedSalePackBtn); });
+}
+
+void MHomePanel::OpenSalePackPanel() {
+    MSalePackPanel::PopSalePackUIByKey();
+    _isClickedSalePackBtn = true;
+    MV->salepack_mark_image->node().SetActive(false);
+}
+
+void MHomePanel::FollowPiggyBank() {
+    const auto show = [this](bool isBuyable, TimeSpan timeLeft) {
+        MV->despositbox_button->node().SetActive(isBuyable);
+        if (isBuyable) MV->despositbox_label->SetText(FormatCountdown(timeLeft));
+    };
+    MDepositBoxModule& piggy = M::DepositBoxModule();
+    show(piggy.IsDepositBoxBuyable(), piggy.timeLeft());
+    MV->despositfull_label->node().parent()->SetActive(piggy.IsFull());
+    piggy.onDepositionTimeDown.Subscribe(_whileOpen, show);
+}
+
+void MHomePanel::OpenDepositBoxPanel() {
+    CloseSelf();
+    M::FloatPanel().ChangeLvTitle(false, true);
+    MBankPanel::OpenThenReturnHome(EBankToggle::safebox);
+}
+
+void MHomePanel::FloatPanelClickForOpenBankPanel() {
+    CloseSelf();
+    MBankPanel::OpenThenReturnHome();
+}
+
+void MHomePanel::OnPressBack() {
+    V::UIModule().OpenPanel<MOutAppPanel>();
+}
+
 void MHomePanel::RefreshVideoBtnState() {
     MShowADModule& ads = M::ShowADModule();
     const bool isOffered = M::OpenModule().HasFunction(EFunction::HomePanelVideoDollar) && ads.IsVideoOffered(*this);
@@ -176,7 +230,8 @@ void MHomePanel::OnAdUseSuccessed() {
     const IncentiveRowData* reward = M::ShowADModule().GetIncentiveRowData(VideoADKey());
     if (!reward) return;
 
-    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, reward->itemCount, EResourcePointKey::reward_video, static_cast<int>(VideoADKey()));
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(
+        EItem::DOLLAR, reward->itemCount, EResourcePointKey::reward_video, static_cast<int>(VideoADKey()));
     M::ShowADModule().AddPlayVideoADCount(VideoADKey());
 
     MV->advideodollar_button->SetInteractable(false);

@@ -10,7 +10,9 @@ namespace Menagerie {
 struct MHomePanelView;
 
 /// The hub that lies over the park between levels.
-class MHomePanel final : public MGuidedPanel<MHomePanelView, EPanelIndex::MHomePanel>, public IVideoAdPlayer {
+class MHomePanel final : public MGuidedPanel<MHomePanelView, EPanelIndex::MHomePanel>,
+                         public IFloatClickable,
+                         public IVideoAdPlayer {
 public:
     /// Seconds for which the level strip stays after it has been given experience.
     static constexpr float kLevelStripLinger = 0.6f;
@@ -22,6 +24,8 @@ public:
     MHomePanel();
 
     bool IsReady2Guide() const override;
+    void FloatPanelClickForOpenBankPanel() override;
+    void OnPressBack() override;
 
     EVideoADKey VideoADKey() const override { return EVideoADKey::Main; }
     std::string GAName() const override { return "mainpage"; }
@@ -42,12 +46,17 @@ private:
     void ShowBusinessTime(bool isWaiting, TimeSpan timeLeft);
     void UpdateBuildingMark();
     void RefreshVideoBtnState();
+    void FollowSalePacks();
+    void FollowPiggyBank();
 
     void GoToPlay();
     void OpenBuildingPanel();
+    void OpenSalePackPanel();
+    void OpenDepositBoxPanel();
     void WatchADToGetDollar();
 
     Owner _whileOpen;
+    bool _isClickedSalePackBtn = false;
 };
 
 }  // namespace Menagerie

@@ -1,15 +1,66 @@
 #include "game/home/m_home_pop_ui_helper.h"
 
+#include "framework/tables/shop_tables.h"
+#include "framework/tables/table_rows.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/home/m_home_panel.h"
+#include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/prompts/m_pop_rate_panel.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
+#include "game/zoo/scene/m_scene_data.h"
 
 namespace Menagerie::MHomePopUIHelper {
+namespace {
+
+/// Runs `popUp` once the home screen is there to lie under it.
+void OverHome(std::function<void()> popUp) {
+    VUIModule& ui = V::UIModule();
+    if (ui.IsPanelInStack(V::Panel<MHomePanel>())) return popUp();
+
+    ui.OpenPanel<MHomePanel>(false, {ui, [popUp](MHomePanel&) { popUp(); }});
+    M::FloatPanel().ChangeCurrency(true, true, true);
+}
+
+bool CheckPopPack() {
+    const std::optional<int> key = M::SalePackModule().TryPopSalePack();
+    if (key) OverHome([key] { MSalePackPanel::PopSalePackUIByKey(key); });
+    return key.has_value();
+}
+
+bool CheckPopDepositBox() {
+    if (!M::DepositBoxModule().IsFull() || M::Archive().GetDespositPopState()) return false;
+
+    M::Archive().SetDespositPoped();
+    MBankPanel::OpenThenReturnHome(EBankToggle::safebox);
+    return true;
+}
+
+bool CheckPopRate() {
+    if (MPopRatePanel::isPoped() || !M::OpenModule().HasFunction(EFunction::PopRateGP)) return false;
+    const int section = M::Archive().PopRateSection();
+    if (section < 0 || M::Archive().isPopedRateInGpRecommond()) return false;
+
+    const auto rules = V::Rows<Rate_rulesRowData>();
+    const auto rule = std::ranges::find(rules, section, &Rate_rulesRowData::show_progress);
+    if (rule == rules.end() || !MAreaPopRateStrategy().CheckIsOk(rule->param)) return false;
+
+    OverHome([section] {
+        V::UIModule().OpenPanel<MPopRatePanel>();
+        M::Archive().SetPopRateSection(section + 1);
+    });
+    return true;
+}
+
+}  // namespace
 
 void OpenHomeAndCheckPopPanel() {
     if (!V::Module<MArchive>() || !V::Module<MOpenModule>()) return;
+    if (CheckPopPack() || CheckPopDepositBox() || CheckPopRate()) return;
 
     V::UIModule().OpenPanel<MHomePanel>();
     M::FloatPanel().ChangeCurrency(true, true, true);

@@ -1,7 +1,9 @@
 #include "tests/game_support/loaded_game_test.h"
 
+#include "framework/assets/loading/v_progress_state.h"
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v.h"
+#include "framework/core/v_game_machine.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
@@ -16,7 +18,12 @@ using namespace Menagerie;
 void LoadedGameTest::Load(const std::function<void()>& prepare) {
     Launch(prepare);
     Wait("MFirstLoadingPanel");
-    if (!RunUntil([] { return V::Panel<MFirstLoadingPanel>()->showRate() >= 1; })) {
+    // The bar is full a few frames before the launch's last steps have run.
+    const auto isLoaded = [] {
+        return V::Panel<MFirstLoadingPanel>()->showRate() >= 1 &&
+               !dynamic_cast<VProgressState*>(V::GameMachine()->trunkState());
+    };
+    if (!RunUntil(isLoaded)) {
         throw std::runtime_error("the game did not finish loading");
     }
     V::UIModule().ClosePanel<MFirstLoadingPanel>(true);

@@ -11,10 +11,12 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/services/statistics/m_statistics_module.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/store/m_game_iap.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_scene_data.h"
-#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -96,6 +98,8 @@ void MEntry::OpenStandingPanels() {
 }
 
 void MEntry::OnZooSceneLoaded() {
+    M::SalePackModule().Init();
+    V::IAP().RequestInit();
     M::Archive().DoWhenPlayerLoginGame();
 }
 

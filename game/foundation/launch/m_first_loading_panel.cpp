@@ -2,10 +2,11 @@
 
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
-#include "game/services/statistics/m_hopper_event.h"
-#include "platform/ui/slider.h"
-#include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/home/m_home_pop_ui_helper.h"
+#include "game/services/statistics/m_hopper_event.h"
+#include "game/shop/prompts/m_out_app_panel.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
+#include "platform/ui/slider.h"
 
 namespace Menagerie {
 namespace {
@@ -59,6 +60,7 @@ void MFirstLoadingPanel::Closed() {
 
 void MFirstLoadingPanel::OnPressBack() {
     Log::Info("PRESS BACK");
+    if (_isLoadCompelte) V::UIModule().OpenPanel<MOutAppPanel>();
 }
 
 void MFirstLoadingPanel::NudgeBar() {

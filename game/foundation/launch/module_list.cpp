@@ -5,18 +5,21 @@
 #include "game/foundation/launch/m_entry.h"
 #include "game/foundation/launch/m_launch_loader.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/services/analytics/m_analysis_module.h"
 #include "game/services/segments/m_segment_module.h"
 #include "game/services/statistics/m_statistics_module.h"
-#include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/store/m_game_iap.h"
 
 namespace Menagerie {
 
 // This is the order of initialisation, start, every frame's passes and pause. A subclass of a framework module takes
 // that one's place instead.
 void MEntry::AddGameModules() {
-    // MGameIAP
+    AddModule(Make<MGameIAP>(AppStore::GooglePlay));
 
     AddModule(Make<MItemModule>());
     AddModule(Make<MOpenModule>());
@@ -36,9 +39,9 @@ void MEntry::AddGameModules() {
 
     AddModule(Make<MStatisticsModule>());
 
-    // MDepositBoxModule
+    AddModule(Make<MDepositBoxModule>());
 
-    // MSalePackModule
+    AddModule(Make<MSalePackModule>());
 
     AddModule(Make<MShowADModule>());
 

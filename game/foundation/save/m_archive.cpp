@@ -6,6 +6,7 @@
 #include "game/services/statistics/m_adjust_token_record.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/services/statistics/purchase_report.h"
+#include "game/shop/sales/sale_save_records.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -45,6 +46,7 @@ void MArchive::DoWhenPlayerLoginGame() {
     _operateEventRecord->AddAllLoginCount();
     _operateEventRecord->ClearMOperateEventRecordOfDay();
 
+    _mSalePackRecordData->CleanDataDaily();
     if (_sevendayLogin > 0) _sevendayLogin = -_sevendayLogin;
     for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
 }

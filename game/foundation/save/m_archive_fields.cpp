@@ -10,6 +10,7 @@
 #include "game/services/statistics/m_adjust_token_record.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/services/statistics/m_operate_event_record.h"
+#include "game/shop/sales/sale_save_records.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/fields.h"
 
@@ -38,7 +39,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_openDict", _openDict);
 
-    // _saleGroupArgsDict
+    Record(field, "_saleGroupArgsDict", _saleGroupArgsDict);
 
     Record(field, "_mahjongLevelRecord", _mahjongLevelRecord);
 
@@ -58,7 +59,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_mahjGameEvent", _mahjGameEvent);
 
-    // _mSalePackRecordData
+    Record(field, "_mSalePackRecordData", _mSalePackRecordData);
 
     // _mBluePrintDatas
 

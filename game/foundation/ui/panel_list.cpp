@@ -9,17 +9,24 @@
 #include "game/foundation/launch/m_other_loading_panel.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/home/m_home_panel.h"
 #include "game/mahjong/ui/m_dead_game_panel.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "game/mahjong/ui/m_real_fail_panel.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/mahjong/ui/m_victory_panel.h"
+#include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/piggy/m_deposit_box_panel.h"
+#include "game/shop/piggy/m_depositbox_help_panel.h"
+#include "game/shop/prompts/m_out_app_panel.h"
+#include "game/shop/prompts/m_pop_rate_panel.h"
+#include "game/shop/prompts/m_request_coin_panel.h"
+#include "game/shop/prompts/m_turntable_panel.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
 #include "game/zoo/buildings/dialogs/m_level_up_panel.h"
-#include "game/shop/prompts/m_request_coin_panel.h"
-#include "game/zoo/buildings/catalogue/m_building_panel.h"
-#include "game/home/m_home_panel.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/ui/m_day_and_night_panel.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
@@ -58,9 +65,9 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MBuildingPanel>();
 
-    // MTurntablePanel
+    AddPanel<MTurntablePanel>();
 
-    // MBankPanel
+    AddPanel<MBankPanel>();
 
     AddPanel<MRequestCoinPanel>();
 
@@ -79,11 +86,11 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MDoingPanel>();
 
-    // MSalePackPanel
+    AddPanel<MSalePackPanel>();
 
-    // MDepositBoxPanel
+    AddPanel<MDepositBoxPanel>();
 
-    // MDepositboxHelpPanel
+    AddPanel<MDepositboxHelpPanel>();
 
     AddPanel<MUpgradePropHelpPanel>();
 
@@ -91,9 +98,9 @@ void MUIModule::AddGamePanels() {
 
     // MSevenDayPanel
 
-    // MOutAppPanel
+    AddPanel<MOutAppPanel>();
 
-    // MPopRatePanel
+    AddPanel<MPopRatePanel>();
 
     AddPanel<MPopSelectablePanel>();
 

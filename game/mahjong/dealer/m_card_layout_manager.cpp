@@ -18,6 +18,7 @@
 #include "game/mahjong/ui/m_dead_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "game/mahjong/ui/m_victory_panel.h"
+#include "game/shop/sales/m_sale_pack_module.h"
 #include "platform/anim/tween.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -52,7 +53,8 @@ MGamingPanel& GamingPanel() {
 
 void MCardLayoutManager::OnCreate() {
     VLogic::OnCreate();
-    MGamePlaySingle::Current().onNotifyGameResult.Subscribe(*this, [this](EGameProgresss progress) { OnObserveGameRsult(progress); });
+    MGamePlaySingle::Current().onNotifyGameResult.Subscribe(
+        *this, [this](EGameProgresss progress) { OnObserveGameRsult(progress); });
 }
 
 // Loading.
@@ -77,7 +79,8 @@ bool MCardLayoutManager::StartGame(int levelKey) {
 void MCardLayoutManager::OnCameraLoadFinished() {
     LevelDiffStategy strategy(MGLogicAssetModule::GetAllSignList(), Random::stream());
     for (const MahjlevelRowData* row : _layoutDataList) {
-        const auto entity = MCardLayoutEntity::Create(*row, strategy.Cauculate(row->key, row->signcount), _gameLevelData->shuffle_pairs);
+        const auto entity = MCardLayoutEntity::Create(*row, strategy.Cauculate(row->key, row->signcount),
+                                                      _gameLevelData->shuffle_pairs);
         if (!entity) continue;
 
         entity->gameobject()->SetParent(_cameraEntity->layoutFather());
@@ -142,8 +145,9 @@ void MCardLayoutManager::ArrangeBoards() {
 void MCardLayoutManager::FrameBoard(MCardLayoutEntity& entity) {
     const CardsField field = entity.cardLayout()->GetCardsField2();
     const Vec2 size = Vec2(field.maxX - field.minX, field.maxY - field.minY) + kBoardMargin;
-    entity.SetFocusTransform(GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), size.x, kFieldOfView),
-                             GLTools::CauculateCameraDistanceByHeight(size.y, kFieldOfView), (field.maxY - std::abs(field.minY)) / 2);
+    entity.SetFocusTransform(
+        GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), size.x, kFieldOfView),
+        GLTools::CauculateCameraDistanceByHeight(size.y, kFieldOfView), (field.maxY - std::abs(field.minY)) / 2);
 }
 
 void MCardLayoutManager::FrameAllBoards() {
@@ -154,13 +158,15 @@ void MCardLayoutManager::FrameAllBoards() {
     }
 
     const float width = field.maxX - field.minX + kOverviewMargin;
-    _cameraEntity->SetFocusTransform(GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), width, kFieldOfView));
+    _cameraEntity->SetFocusTransform(
+        GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), width, kFieldOfView));
     _cameraEntity->SetCameraPriority(kLivePriority);
 }
 
 void MCardLayoutManager::LookAtCurrentLayout() {
     _cameraEntity->SetCameraPriority(kIdlePriority);
-    for (const auto& entity : _layoutEntities) entity->SetCameraPriority(entity == _currentLayoutEntity ? kLivePriority : kIdlePriority);
+    for (const auto& entity : _layoutEntities)
+        entity->SetCameraPriority(entity == _currentLayoutEntity ? kLivePriority : kIdlePriority);
 }
 
 // From board to board.
@@ -220,7 +226,8 @@ void MCardLayoutManager::EnterLittleLevel(EGameProgresss progress) {
 }
 
 void MCardLayoutManager::UpdateUIPanelState() {
-    _levelData->_currentLevelProgress += AddMoneyProgressRandomWeight(_levelData->currentLevelIndex(), _levelData->maxLayoutCount(), Random::stream());
+    _levelData->_currentLevelProgress +=
+        AddMoneyProgressRandomWeight(_levelData->currentLevelIndex(), _levelData->maxLayoutCount(), Random::stream());
     GamingPanel().GoNextLevel(GetCurrentLayoutIndex(), !HasNextLittleLevel());
 }
 
@@ -248,18 +255,23 @@ void MCardLayoutManager::PayReward() {
     const int gold = _gameLevelData->coinreward;
 
     MItemModule& items = M::ItemModule();
-    items.ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, dollars, EResourcePointKey::level_success, items.GetGameStage());
-    items.ModifyItemNumWithEResourceStatisticsServer(EItem::GOLD, gold, EResourcePointKey::level_success, items.GetGameStage());
+    items.ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, dollars, EResourcePointKey::level_success,
+                                                     items.GetGameStage());
+    items.ModifyItemNumWithEResourceStatisticsServer(EItem::GOLD, gold, EResourcePointKey::level_success,
+                                                     items.GetGameStage());
 
     GamingPanel().PlayQuiteAnim();
     V::UIModule().OpenPanel<MVictoryPanel>({.dollar = dollars, .gold = gold});
 }
 
 void MCardLayoutManager::EnterStalemateState() {
-    const bool cleanHelps = M::OpenModule().HasFunction(EFunction::CleanPropBtn) && !currentLayout()->CheckNoMatchedReason().empty();
-    V::UIModule().OpenPanel<MDeadGamePanel>({.ItemType = cleanHelps ? EItem::CLEAN_FUN : EItem::SHUFFLE_FUN,
-                                             .innerLevel = _levelData->currentLevelIndex(),
-                                             .coin = CoinsOfProgress(*_gameLevelData, _levelData->currentLevelProgress())});
+    M::SalePackModule().NotifyDeadStalemate();
+    const bool cleanHelps =
+        M::OpenModule().HasFunction(EFunction::CleanPropBtn) && !currentLayout()->CheckNoMatchedReason().empty();
+    V::UIModule().OpenPanel<MDeadGamePanel>(
+        {.ItemType = cleanHelps ? EItem::CLEAN_FUN : EItem::SHUFFLE_FUN,
+         .innerLevel = _levelData->currentLevelIndex(),
+         .coin = CoinsOfProgress(*_gameLevelData, _levelData->currentLevelProgress())});
 }
 
 void MCardLayoutManager::OnObserveGameRsult(EGameProgresss progress) {

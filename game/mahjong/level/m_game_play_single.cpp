@@ -26,6 +26,7 @@
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_hopper_event.h"
+#include "game/shop/sales/m_sale_pack_module.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/core/time.h"
 
@@ -149,6 +150,7 @@ void MGamePlaySingle::StartGame4() {
     V::UIModule().ClosePanel<MTransitionPanel>();
     m_MahjongGameData.SetSuperPropType();
     m_LoadState = ELoadState::LoadFinished;
+    M::SalePackModule().NotifyStartGame();
     M::Archive().ADInsertData().AddEnterGameCount();
 }
 

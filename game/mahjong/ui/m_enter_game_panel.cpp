@@ -12,6 +12,7 @@
 #include "game/mahjong/ui/boosters/m_upgrade_prop_offer.h"
 #include "game/mahjong/ui/current_level_row.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
+#include "game/shop/bank/m_bank_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/render/texture.h"
 
@@ -207,7 +208,7 @@ void MEnterGamePanel::OnClickPlay() {
     if (items.GetTicket() > 0) return PlayForTicket();
     if (items.GetDollar() < level->enterfee) {
         CloseSelf();
-        ReturnHome();
+        MBankPanel::OpenThenReturnHome();
         return;
     }
 

@@ -17,6 +17,7 @@
 #include "game/mahjong/ui/m_options_list.h"
 #include "game/services/analytics/m_ga_analysis.h"
 #include "game/services/statistics/m_operate_event_record.h"
+#include "game/shop/bank/m_bank_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/coordinates.h"
 
@@ -234,6 +235,8 @@ void MGamingPanel::ShowSuperProp(bool isFirstBoard) {
 void MGamingPanel::OnOpenShop() {
     M::Archive().operateEventRecord().AddPlayerOpenShopCount();
     MGAAnalysis::LogGADesignEvent("Shop:Enter:Ingame");
+    PlayQuiteAnim();
+    V::UIModule().OpenPanel<MBankPanel>({.CloseCallBack = {*this, [this] { PlayEnterAnim(); }}});
 }
 
 void MGamingPanel::OnClickQuitGame() {

@@ -6,6 +6,7 @@
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/current_level_row.h"
 #include "game/services/ads/m_show_ad_module.h"
+#include "game/shop/bank/m_bank_panel.h"
 
 namespace Menagerie {
 
@@ -48,6 +49,8 @@ void MRealFailPanel::OnRestartGame() {
     const GamelevelRowData* level = CurrentLevelRow();
     if (!isShown() || !level) return;
     if (M::ItemModule().GetDollar() < level->enterfee) {
+        const auto showDollars = [] { M::FloatPanel().ChangeCurrency(true, false, false); };
+        V::UIModule().OpenPanel<MBankPanel>({.IsContactFloatPanel = true, .CloseCallBack = {*this, showDollars}});
         return;
     }
 

@@ -5,6 +5,8 @@
 #include "game/foundation/ui/panel_kit.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/services/ads/m_show_ad_module.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/piggy/m_deposit_box_panel.h"
 #include "platform/ui/coordinates.h"
 
 namespace Menagerie {
@@ -55,6 +57,10 @@ void MVictoryPanel::Open(bool direct, const VArgs& args) {
 
 void MVictoryPanel::Opened() {
     MGuidedPanel::Opened();
+    MDepositBoxModule& piggy = M::DepositBoxModule();
+    if (MDepositBoxModule::IsDepositBoxOpen() && !piggy.IsFull()) {
+        V::UIModule().OpenPanel<MDepositBoxPanel>({.savedDollars = piggy.AddDepositBoxByBaseDollar(_mArgs.dollar)});
+    }
     M::ShowADModule().ShowInterstitialAD();
 }
 

@@ -8,13 +8,14 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
-#include "game/foundation/transition/m_transition_panel.h"
-#include "game/zoo/scene/m_scene_data.h"
-#include "game/home/m_home_panel.h"
-#include "game/zoo/buildings/placement/m_building_edit_tools.h"
-#include "game/zoo/buildings/catalogue/m_building_panel.h"
-#include "game/zoo/buildings/preview/m_building_preview_ui_comp.h"
 #include "game/foundation/tools/m_tools.h"
+#include "game/foundation/transition/m_transition_panel.h"
+#include "game/home/m_home_panel.h"
+#include "game/shop/bank/m_bank_panel.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
+#include "game/zoo/buildings/preview/m_building_preview_ui_comp.h"
+#include "game/zoo/scene/m_scene_data.h"
 
 namespace Menagerie {
 namespace {
@@ -56,6 +57,7 @@ void MBussinessSceneLoader::PreLoadPanels() {
     // A new player goes straight into the first level.
     if (M::ItemModule().GetGameStage() == 1) V::Panel<MTransitionPanel>()->PreLoad();
     V::Panel<MBuildingPanel>()->PreLoad();
+    V::Panel<MBankPanel>()->PreLoad();
 }
 
 void MBussinessSceneLoader::DoDestroy() {

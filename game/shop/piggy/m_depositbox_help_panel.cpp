@@ -1,0 +1,30 @@
+#include "game/shop/piggy/m_depositbox_help_panel.h"
+
+#include "game/foundation/ui/panel_kit.h"
+
+namespace Menagerie {
+
+struct MDepositHelpPanelView : VView {
+    Ref<Button> close_button;
+
+    VIEW_FIELDS(MDepositHelpPanelView, close_button);
+};
+
+MDepositboxHelpPanel::MDepositboxHelpPanel() : MPanel("deposithelp_panel") {}
+
+void MDepositboxHelpPanel::DoStart() {
+    MPanel::DoStart();
+    OnClick(MV->close_button, [this] { CloseSelf(); });
+}
+
+void MDepositboxHelpPanel::Open(bool direct, const VArgs& args) {
+    MPanel::Open(direct, args);
+    if (const Args* given = args.Find<Args>()) _bankPanelOpenArgs = *given;
+}
+
+void MDepositboxHelpPanel::Closed() {
+    MPanel::Closed();
+    V::UIModule().OpenPanel<MBankPanel>(std::exchange(_bankPanelOpenArgs, {}));
+}
+
+}  // namespace Menagerie

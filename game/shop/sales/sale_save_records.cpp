@@ -1,0 +1,54 @@
+#include "game/shop/sales/sale_save_records.h"
+
+#include <algorithm>
+
+#include "platform/core/fields.h"
+
+namespace Menagerie {
+
+void MSaleGroupArgs::AddCountForBuyPack(int key) {
+    const std::size_t index = std::ranges::find(buyListKey, key) - buyListKey.begin();
+    // Counts without a key belong to nothing, and keys without a count were never bought.
+    buyListCount.resize(buyListKey.size());
+    if (index == buyListKey.size()) {
+        buyListKey.push_back(key);
+        buyListCount.push_back(0);
+    }
+    buyListCount[index] = SaturatingAdd(buyListCount[index], 1);
+}
+
+int MSaleGroupArgs::GetPackBoughtCount(int key) const {
+    const std::size_t index = std::ranges::find(buyListKey, key) - buyListKey.begin();
+    return index < std::min(buyListKey.size(), buyListCount.size()) ? buyListCount[index] : 0;
+}
+
+void MSaleGroupArgs::Fields(FieldVisitor& field) {
+    field("groupId", groupId);
+    field("showingKey", showingKey);
+    field("lastPopTimeStr", lastPopTimeStr);
+    field("lastBeginShowTimeStr", lastBeginShowTimeStr);
+    field("waitingPopKey", waitingPopKey);
+    field("buyListKey", buyListKey);
+    field("buyListCount", buyListCount);
+}
+
+std::shared_ptr<MSaleGroupArgs> MSaleGroupArgsDict::GetSaleGroupArgs(int groupId) const {
+    const auto found =
+        std::ranges::find_if(_dataList, [=](const auto& args) { return args && args->groupId == groupId; });
+    return found != _dataList.end() ? *found : nullptr;
+}
+
+void MSaleGroupArgsDict::AddGroupArgs(MSaleGroupArgs args) {
+    if (!HasGroupArgs(args.groupId)) _dataList.push_back(std::make_shared<MSaleGroupArgs>(std::move(args)));
+}
+
+void MSaleGroupArgsDict::Fields(FieldVisitor& field) {
+    field("_dataList", _dataList);
+}
+
+void MSalePackRecordData::Fields(FieldVisitor& field) {
+    field("PackStartGameCount", PackStartGameCount);
+    field("PackDeadFailGameCount", PackDeadFailGameCount);
+}
+
+}  // namespace Menagerie

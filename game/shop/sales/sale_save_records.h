@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/foundation/menagerie.h"
+
+namespace Platform {
+class FieldVisitor;
+}
+
+namespace Menagerie {
+
+/// The Sales table's `saleGroup` column. Each group has its own trigger and its own card.
+enum class ESaleGroup { BeginnerPack = 1, CashVaultPack, SupportPack, Wickmoor, Building };
+
+/// What one sale group keeps between runs.
+struct MSaleGroupArgs {
+    static constexpr int kNoPack = -1;
+
+    int groupId = 0;
+    int showingKey = kNoPack;
+    std::string lastPopTimeStr;  ///< The cool-down runs from here.
+    std::string lastBeginShowTimeStr;
+    std::vector<int> waitingPopKey;  ///< Oldest first.
+    // Side by side; a missing count is 0.
+    std::vector<int> buyListKey;
+    std::vector<int> buyListCount;
+
+    void AddCountForBuyPack(int key);
+    int GetPackBoughtCount(int key) const;
+
+    void Fields(FieldVisitor& field);
+};
+
+struct MSaleGroupArgsDict {
+    /// Null when there is none.
+    std::shared_ptr<MSaleGroupArgs> GetSaleGroupArgs(int groupId) const;
+    bool HasGroupArgs(int groupId) const { return GetSaleGroupArgs(groupId) != nullptr; }
+    /// Does nothing when that group has a record already.
+    void AddGroupArgs(MSaleGroupArgs args);
+
+    void Fields(FieldVisitor& field);
+
+private:
+    std::vector<std::shared_ptr<MSaleGroupArgs>> _dataList;
+};
+
+/// Today's counts of the events that bring packs on.
+struct MSalePackRecordData {
+    int PackStartGameCount = 0;
+    int PackDeadFailGameCount = 0;
+
+    void CleanDataDaily() { *this = {}; }
+
+    void Fields(FieldVisitor& field);
+};
+
+}  // namespace Menagerie

@@ -1,0 +1,82 @@
+// The ways that lead to the shop and its pop-ups, from the home screen and from a level.
+
+#include "game/home/m_home_panel.h"
+#include "game/home/m_home_pop_ui_helper.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/prompts/m_request_coin_panel.h"
+#include "tests/game/shop/shop_test.h"
+
+namespace Menagerie {
+namespace {
+
+class ShopFromHomeTest : public ShopTest {
+protected:
+    void ComeHome() {
+        V::UIModule().ClosePanel<MHomePanel>(true);
+        MHomePopUIHelper::OpenHomeAndCheckPopPanel();
+        RunSeconds(1);
+    }
+    /// Past everything that comes before the shop in the pop-up order.
+    void ReachStage(int stage) {
+        M::Archive().SetFbLoginpanelPoped(true);
+        M::Archive().SetSevendayLogin(8);
+        SetCount(EItem::GAMESTAGE, stage);
+    }
+};
+
+TEST_F(ShopFromHomeTest, TheCurrencyBarOpensTheShopAndBackAsksToLeave) {
+    ComeHome();
+    Tap("MFloatPanel/dollar_bg");
+    Tap("MBankPanel/close");
+    Wait("MHomePanel");
+    Do("key back");
+    Wait("MOutAppPanel");
+}
+
+TEST_F(ShopFromHomeTest, APackAFullPiggyBankAndTheRatePromptPopUpInTurnAndOnce) {
+    ReachStage(13);
+    ReachStage(28);
+    M::DepositBoxModule().AddDepositBox(100000);
+    for (const EItem level : {EItem::LEVEL, EItem::SHOW_LEVEL}) M::ItemModule().ModifyItemNum(level, 4, true);
+    ASSERT_TRUE(MSceneData::Zoo()->areaDict().GetData(10002)->DataOpen());
+
+    ComeHome();
+    Tap("MSalePackPanel/close");
+    ComeHome();
+    EXPECT_TRUE(CanTap("safeboxbuy"));
+    Tap("MBankPanel/close");
+    RunSeconds(1);
+    ComeHome();
+    Tap("MPopRatePanel/continue");
+    ComeHome();
+    Shot("home_offers");
+
+    Tap("salepack");
+    Tap("MSalePackPanel/close");
+    Tap("despositbox");
+    Pay("safeboxbuy");
+    Tap("MGotItemPanel/continue");
+    Tap("MBankPanel/close");
+    Wait("MHomePanel");
+    EXPECT_FALSE(CanTap("despositbox"));
+}
+
+TEST_F(ShopFromHomeTest, AnEntryFeeThatCannotBePaidLeadsToTheShop) {
+    ReachStage(7);
+    SetCount(EItem::DOLLAR, 0);
+    MHomePanel::ReturnHome();
+    Tap("MHomePanel/play");
+    Tap("MEnterGamePanel/play");
+    Tap("MBankPanel/close");
+    Wait("MHomePanel");
+}
+
+TEST_F(ShopFromHomeTest, AfterTheLastLevelPlayInTheCoinPromptLeadsBackHome) {
+    ReachStage(121);
+    MRequestCoinPanel::OpenInPlaceOfCurrencyBar(MRequestCoinPanel::BackTo::Home);
+    Tap("MRequestCoinPanel/play");
+    Wait("MHomePanel");
+}
+
+}  // namespace
+}  // namespace Menagerie
