@@ -45,7 +45,6 @@ public:
     bool hasLoadFailed() const;
     /// The tiles have landed, and no shuffle is under way.
     bool isCanGaming() const { return _isCanGaming; }
-    const Ref<Node>& mahjongParent() const { return _mahjongParent; }
 
     /// The tiles on the board, bottom layer first.
     CardList cards() const;

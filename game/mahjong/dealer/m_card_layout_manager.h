@@ -40,9 +40,7 @@ public:
     MCardLayoutEntity* currentLayoutEntity() const { return _currentLayoutEntity.get(); }
     MCardLayout* currentLayout() const;
 
-    /// The view has arrived at the current board.
-    bool isOperable() const { return _isOperable; }
-    /// Operable, and the current board is loaded and open for play.
+    /// The view has arrived at the current board, and that is loaded and open for play.
     bool isPlayAble() const;
     bool HasNextLittleLevel() const;
     /// The current board's number, from 1.
