@@ -6,7 +6,6 @@
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
-#include "game/mahjong/tiles/i_card.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "platform/services/phone_bridge.h"
 
@@ -62,15 +61,16 @@ void LevelTest::WaitForZoo() {
     }
 }
 
-void LevelTest::PlayIntoStalemate() {
+void LevelTest::PlayIntoStalemate(const std::function<void(const CardList&)>& arrange) {
+    const CardList cards = driver().layoutManager()->currentLayout()->cards();
     int strangeFace = 1000;
-    for (const auto& card : driver().layoutManager()->currentLayout()->cards()) {
-        if (!card->isSpecial()) card->SetCardSign(++strangeFace);
-    }
     int lastPair = 0;
-    for (const auto& card : driver().layoutManager()->currentLayout()->cards()) {
-        if (card->isCanClick() && card->cardType() == ECardType::Normal && lastPair++ < 2) card->SetCardSign(1);
+    for (const auto& card : cards) {
+        const bool isOfLastPair = card->isCanClick() && card->cardType() == ECardType::Normal && lastPair++ < 2;
+        if (!card->isSpecial()) card->SetCardSign(isOfLastPair ? 1 : ++strangeFace);
     }
+    if (arrange) arrange(cards);
+
     player().MakeMove();
     Wait("MDeadGamePanel");
 }

@@ -2,6 +2,7 @@
 
 #include "game/foundation/items/e_item.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/mahjong/tiles/i_card.h"
 #include "tests/game_support/loaded_game_test.h"
 #include "tests/game_support/test_player.h"
 
@@ -27,7 +28,8 @@ protected:
     void WaitForZoo();
 
     /// Leaves the board one ordinary pair and no other, and matches it. The board must have no free special pair.
-    void PlayIntoStalemate();
+    /// `arrange` may change the faces further before that match.
+    void PlayIntoStalemate(const std::function<void(const Menagerie::MahjPlayGameLogic::CardList&)>& arrange = nullptr);
 
 private:
     std::optional<TestPlayer> _player;

@@ -11,7 +11,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr int kFramesBetweenLooks = 10;
+constexpr int kFramesBetweenLooks = 15;
 constexpr int kMostLooks = 600;
 constexpr int kMostMoves = 3000;
 /// Long enough for a panel to pop up, or to go.
@@ -29,13 +29,10 @@ std::vector<TestPlayer::Tile> Candidates(std::vector<TestPlayer::Tile> tiles) {
     return tiles;
 }
 
-}  // namespace
-
-std::vector<TestPlayer::Tile> TestPlayer::Look() {
-    const Json board = _session.Run("board");
-    std::vector<Tile> tiles;
+std::vector<TestPlayer::Tile> TilesOf(const Json& board) {
+    std::vector<TestPlayer::Tile> tiles;
     for (const Json& each : board["tiles"].AsArray()) {
-        Tile& tile = tiles.emplace_back();
+        TestPlayer::Tile& tile = tiles.emplace_back();
         tile.place = {each["z"].AsInt(), each["y"].AsInt(), each["x"].AsInt()};
         tile.kind = each["kind"].AsInt();
         tile.face = each["face"].AsInt();
@@ -44,6 +41,12 @@ std::vector<TestPlayer::Tile> TestPlayer::Look() {
             tile.point = Vec2(point[0].AsFloat(), point[1].AsFloat());
     }
     return tiles;
+}
+
+}  // namespace
+
+std::vector<TestPlayer::Tile> TestPlayer::Look() {
+    return TilesOf(_session.Run("board"));
 }
 
 bool TestPlayer::IsPlayable() {
@@ -80,8 +83,8 @@ bool TestPlayer::Match(const Tile& first, const Tile& second) const {
     }
 }
 
-std::optional<TestPlayer::Pair> TestPlayer::FindPair() {
-    const std::vector<Tile> tiles = Candidates(Look());
+std::optional<TestPlayer::Pair> TestPlayer::FindPair(const std::vector<Tile>& board) const {
+    const std::vector<Tile> tiles = Candidates(board);
     for (auto first = tiles.begin(); first != tiles.end(); ++first) {
         const auto second =
             std::find_if(first + 1, tiles.end(), [&](const Tile& other) { return Match(*first, other); });
@@ -90,16 +93,15 @@ std::optional<TestPlayer::Pair> TestPlayer::FindPair() {
     return std::nullopt;
 }
 
-void TestPlayer::MakeMove() {
-    if (const std::optional<Pair> pair = FindPair()) {
-        const std::size_t countBefore = Look().size();
+void TestPlayer::MakeMove(const std::vector<Tile>& board) {
+    if (const std::optional<Pair> pair = FindPair(board)) {
         Tap(pair->first);
         // The tile that was chosen already may have been its partner.
-        if (Look().size() == countBefore) Tap(pair->second);
+        if (Look().size() == board.size()) Tap(pair->second);
         return;
     }
 
-    for (const Tile& tile : Candidates(Look())) {
+    for (const Tile& tile : Candidates(board)) {
         if (tile.kind != RuleModel::kFaceDown || KnownFace(tile)) continue;
         Tap(tile);
         _seenFaces[tile.place] = tile.face;
@@ -110,25 +112,29 @@ void TestPlayer::MakeMove() {
 }
 
 TestPlayer::Pair TestPlayer::PlayUpToTargets() {
-    for (int move = 0; move < kMostMoves && WaitForTurn(); ++move) {
-        const std::optional<Pair> pair = FindPair();
+    for (int move = 0; move < kMostMoves; ++move) {
+        const std::vector<Tile> board = WaitForTurn().value();
+        const std::optional<Pair> pair = FindPair(board);
         if (pair && pair->first.kind == RuleModel::kTarget) return *pair;
-        MakeMove();
+        MakeMove(board);
     }
     throw std::runtime_error("the targets never came free");
 }
 
 void TestPlayer::WinLevel() {
-    for (int move = 0; WaitForTurn(); ++move) {
-        if (move == kMostMoves) throw std::runtime_error("the level goes on for ever");
-        MakeMove();
+    for (int move = 0; move < kMostMoves; ++move) {
+        const std::optional<std::vector<Tile>> board = WaitForTurn();
+        if (!board) return;
+        MakeMove(*board);
     }
+    throw std::runtime_error("the level goes on for ever");
 }
 
-bool TestPlayer::WaitForTurn() {
+std::optional<std::vector<TestPlayer::Tile>> TestPlayer::WaitForTurn() {
     for (int look = 0; look < kMostLooks; ++look) {
-        if (IsPlayable()) return true;
-        if (IsOpen("MVictoryPanel")) return false;
+        const Json board = _session.Run("board");
+        if (board["playable"].AsBool()) return TilesOf(board);
+        if (IsOpen("MVictoryPanel")) return std::nullopt;
         if (IsOpen("MDeadGamePanel")) EscapeStalemate();
         if (IsOpen("MRealFailPanel") && !TapControl("system/close")) TapControl("MRealFailPanel/play");
         _session.RunFrames(kFramesBetweenLooks);

@@ -31,9 +31,9 @@ public:
     void Tap(const Tile& tile);
 
     /// The best pair that it knows of: the targets, else one that opens obstacles, else the highest.
-    std::optional<Pair> FindPair();
+    std::optional<Pair> FindPair() { return FindPair(Look()); }
     /// Matches that pair, or else turns a tile over.
-    void MakeMove();
+    void MakeMove() { MakeMove(Look()); }
     /// Plays until the targets of the current board are the next move, and gives them unmatched. Shuffles in a
     /// stalemate.
     Pair PlayUpToTargets();
@@ -41,8 +41,11 @@ public:
     void WinLevel();
 
 private:
-    /// Lets time pass until tiles can be tapped, dealing with stalemates. False when the level is won instead.
-    bool WaitForTurn();
+    /// Lets time pass until tiles can be tapped, dealing with stalemates, and gives them. Nothing once the level is
+    /// won.
+    std::optional<std::vector<Tile>> WaitForTurn();
+    std::optional<Pair> FindPair(const std::vector<Tile>& board) const;
+    void MakeMove(const std::vector<Tile>& board);
     void EscapeStalemate();
     bool TapControl(std::string_view name);
     bool IsOpen(std::string_view panel);

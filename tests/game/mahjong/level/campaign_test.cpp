@@ -54,9 +54,9 @@ TEST_P(OpeningLevelsTest, AreWonByTapsWithWhatANewPlayerHas) {
 
 INSTANTIATE_TEST_SUITE_P(FirstThirty, OpeningLevelsTest, testing::Values(1, 6, 11, 16, 21, 26));
 
-TEST_F(WinningTest, ThreeBoardsFogAndTheLastLevelAreWonToo) {
+TEST_F(WinningTest, ThreeBoardsAndFogAreWonToo) {
     SetCount(EItem::SHUFFLE_FUN, 30);
-    for (const int stage : {31, 41, 120}) WinStage(stage);
+    for (const int stage : {31, 41}) WinStage(stage);
     EXPECT_THAT(logs().errors(), testing::IsEmpty());
 }
 

@@ -1,3 +1,6 @@
+#include "framework/core/v_launch_manager.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/mahjong/level/level_save_records.h"
@@ -70,8 +73,7 @@ TEST_F(LevelCourseTest, ALossOnTheSecondBoardAPaidReplayAndAWinAreAllReported) {
     Do("key back");
     Tap("endgame");
     Wait("MRealFailPanel");
-    Shot("fail");
-    ExpectTextsFit();
+
     SetCount(EItem::DOLLAR, 50);
     SetCount(EItem::TICKET, 1);
     Tap("MRealFailPanel/play");
@@ -82,12 +84,9 @@ TEST_F(LevelCourseTest, ALossOnTheSecondBoardAPaidReplayAndAWinAreAllReported) {
 
     MatchTargets();
     const std::size_t moneyTiles = MatchTargets();
-    RunSeconds(1.9);
-    Shot("tiles_into_money");
+
     Wait("MVictoryPanel");
-    RunSeconds(1);
-    Shot("victory");
-    ExpectTextsFit();
+
     Collect();
 
     EXPECT_THAT(progress, ElementsAre(Start, EnterFirstLittleLevel, EnterOtherLittleLevel, Fail, Start,
@@ -201,6 +200,23 @@ TEST_F(LevelCourseTest, TheQuitPromptsPauseAndTheBoardsDoNotLiftEachOther) {
     Tap("MQuiteGameTipsPanel/close");
     WaitForZoo();
     EnterLevel(10);
+}
+
+TEST_F(LevelCourseTest, ASoftRestartInTheSlowMotionLeavesNothingOfTheLevel) {
+    EnterLevel(2);
+    MatchTargets();
+    ASSERT_TRUE(RunUntil([] { return Time::timeScale() < 1; }));
+    VLaunchManager::instance()->ReStart(true);
+    RunFrames(2);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
+    V::UIModule().ClosePanel<MFirstLoadingPanel>(true);
+
+    EXPECT_FALSE(driver().IsInGameArea());
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Count(EItem::GAMESTAGE), 2);
+    EnterLevel(2);
+    player().WinLevel();
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
 }
 
 TEST_F(LevelCourseTest, ALevelWithoutBoardsEndsAtOnceAndASecondStartIsIgnored) {

@@ -1,4 +1,5 @@
 #include "tests/game_support/level_test.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(TapsTest, TheLatestFreeTileStaysChosen) {
     TapTiles({kRightEnd, kTopRight});
     EXPECT_THAT(matches, ElementsAre(Pair(kLeftEnd, kRightEnd)));
     EXPECT_EQ(driver().levelAnalyData().GetClearMahjong(), 1);
+}
+
+TEST_F(TapsTest, EachTileLeftOverTurnsIntoDollars) {
+    const auto pieces = [] { return std::ranges::count(Drive::SurveyUi(), "num", &Drive::UiNode::name); };
+    // The shortest way to the targets leaves ten tiles.
+    TapTiles({kLeftEnd, kRightEnd, kLeftFlanked, 618, kTopLeft, kTopRight, 610, 616, 612, 614});
+    ASSERT_TRUE(RunUntil([&] { return pieces() > 0; }));
+    RunSeconds(0.3);
+    Shot("tiles_into_money");
+    EXPECT_EQ(pieces(), 10);
+    EXPECT_EQ(driver().levelAnalyData().result, 10);
+
+    Wait("MVictoryPanel");
+    RunSeconds(1);
+    EXPECT_EQ(pieces(), 0);
 }
 
 TEST_F(TapsTest, TwoFingersMatchInOneFrame) {

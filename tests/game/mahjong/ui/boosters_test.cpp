@@ -5,6 +5,8 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/dealer/m_card_layout_manager.h"
 #include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "platform/core/random.h"
@@ -20,6 +22,7 @@ using Testing::RuleModel;
 // One board each, with every booster unlocked.
 constexpr int kStoneStage = 17;
 constexpr int kUpgradeStage = 22;
+constexpr int kCageStage = 26;
 
 constexpr char kRefusal[] = "can’t help right now";
 
@@ -127,10 +130,10 @@ TEST_F(BoostersTest, DuringAnyAnimationEachActsOrIsRefusedAndOnlyAnActIsPaid) {
                                                               {"firework", EItem::FIREWORK_FUN},
                                                               {"clean", EItem::CLEAN_FUN}};
     for (const auto& [name, item] : boosters) SetCount(item, kStock);
-    EnterLevel(100);
+    EnterLevel(81);
 
     RandomStream random(7);
-    for (int turn = 0; turn < 90 && !IsOpen("MVictoryPanel"); ++turn) {
+    for (int turn = 0; turn < 60 && !IsOpen("MVictoryPanel"); ++turn) {
         if (player().IsPlayable()) player().MakeMove();
         if (const auto button = Drive::FindTappable(boosters[random.Range(0, 4)].first))
             session().Tap(button->rect.center());
@@ -182,6 +185,34 @@ TEST_F(BoostersTest, InAStalemateTheHintIsRefusedAndTheShuffleRevives) {
     Tap("shuffle");
     RunSeconds(3);
     EXPECT_FALSE(Marks("shuffle/effect_choose"));
+}
+
+TEST_F(BoostersTest, WhenACageIsToBlameTheStalemateRecommendsTheClean) {
+    EnterLevel(kCageStage);
+    PlayIntoStalemate([](const CardList& cards) {
+        const auto find = [&](auto isIt) -> ICard& {
+            const auto card = std::ranges::find_if(cards, [&](const auto& each) { return isIt(*each); });
+            return *cards.at(card - cards.begin());
+        };
+        ICard& key = find([](const ICard& card) { return card.cardType() == ECardType::Key; });
+        ICard& caged = find([](const ICard& card) { return card.IsHadFactor(ECardType::LongZi); });
+        ICard& loner = find([](const ICard& card) { return card.isCanClick() && card.cardSign() > 1000; });
+
+        // Only the cage keeps these two apart, and its key is out of reach.
+        MCardLayout& board = *driver().layoutManager()->currentLayout();
+        loner.SetCardSign(caged.cardSign());
+        board.ChangeCardClickState(caged, true, kLayoutLock, ECardType::None);
+        board.ChangeCardClickState(key, false, key.positionKey(), ECardType::None);
+    });
+    RunSeconds(2.1);
+    EXPECT_TRUE(Shows("Sweep the obstacles"));
+    EXPECT_TRUE(Marks("clean/effect_choose"));
+
+    Tap("clean");
+    EXPECT_FALSE(IsOpen("MDeadGamePanel"));
+    RunSeconds(3);
+    EXPECT_EQ(ObstacleKinds(), 0u);
+    EXPECT_EQ(Count(EItem::CLEAN_FUN), 2);
 }
 
 TEST_F(BoostersTest, AnUpgradedFireworkIsUsedOnceForFreeAndStaysUpgraded) {

@@ -1,7 +1,11 @@
+#include <set>
+
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/zoo/scene/m_scene_data.h"
 #include "platform/services/phone_bridge.h"
 #include "tests/game_support/level_test.h"
 #include "tools/drive/ui_survey.h"
@@ -13,18 +17,46 @@ constexpr int kUpgradeStage = 22;
 
 using EntryPanelTest = Testing::LevelTest;
 
-TEST_F(EntryPanelTest, ExactlyTheFeeStartsTheLevelForTheTargetThatWasShown) {
+TEST_F(EntryPanelTest, ExactlyTheFeeStartsTheLevel) {
     SetCount(EItem::DOLLAR, 50);
     OpenEntry(7);
     RunSeconds(0.5);
     Shot("entry");
     EXPECT_TRUE(Shows("Level 7"));
     EXPECT_FALSE(CanTap("[find][button]"));
-    const MTargetCardData target = *driver().GetMTargetCardMsg();
 
     Play();
     EXPECT_EQ(Count(EItem::DOLLAR), 0);
-    EXPECT_EQ(std::ranges::count(player().Look(), target.UV_ID, &Testing::TestPlayer::Tile::face), 2);
+}
+
+TEST_F(EntryPanelTest, EachLevelDrawsAnOpenAreasAnimalAndIsPlayedForTheOneThatWasShown) {
+    M::ItemModule().ModifyItemNum(EItem::LEVEL, 20, true);
+    for (const auto& area : MSceneData::Zoo()->areaDict().GetDatas()) area->DataOpen();
+
+    std::set<int> faces;
+    for (int round = 0; round < 4; ++round) {
+        OpenEntry(1);
+        const int face = driver().GetMTargetCardMsg()->UV_ID;
+        Shot(fmt::format("entry_{}", face));
+        Play();
+        EXPECT_EQ(std::ranges::count(player().Look(), face, &Testing::TestPlayer::Tile::face), 2);
+        faces.insert(face);
+        driver().EndGame();
+        WaitForZoo();
+    }
+    EXPECT_GT(faces.size(), 1u);
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+TEST_F(EntryPanelTest, ClosingItGoesHomeWhosePlayButtonBringsItBack) {
+    OpenEntry(1);
+    Do("key back");
+    Tap("MHomePanel/play");
+    Play();
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+    player().WinLevel();
+    Tap("collect");
+    Wait("MHomePanel");
 }
 
 TEST_F(EntryPanelTest, OneTicketIsTakenHoweverOftenThePlayerTapsDuringItsFlight) {
