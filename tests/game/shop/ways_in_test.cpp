@@ -4,7 +4,9 @@
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/prompts/m_request_coin_panel.h"
+#include "game/shop/sales/sale_save_records.h"
 #include "tests/game/shop/shop_test.h"
+#include "tests/game_support/level_test.h"
 
 namespace Menagerie {
 namespace {
@@ -76,6 +78,27 @@ TEST_F(ShopFromHomeTest, AfterTheLastLevelPlayInTheCoinPromptLeadsBackHome) {
     MRequestCoinPanel::OpenInPlaceOfCurrencyBar(MRequestCoinPanel::BackTo::Home);
     Tap("MRequestCoinPanel/play");
     Wait("MHomePanel");
+}
+
+using ShopFromLevelTest = Testing::LevelTest;
+
+TEST_F(ShopFromLevelTest, ALevelCountsForThePacksGoesOnAfterTheShopAndFeedsThePiggyBank) {
+    SetCount(EItem::GAMESTAGE, 26);  // Unlocks the piggy bank and every sale group for good.
+    EnterLevel(3);
+
+    Tap("MGamingPanel/money");
+    Wait("MBankPanel");
+    Shot("shop_in_level");
+    EXPECT_FALSE(player().IsPlayable());
+    Tap("MBankPanel/close");
+
+    player().WinLevel();
+    Wait("MDepositBoxPanel");
+    RunSeconds(1.6);
+    Shot("piggy_after_win");
+    EXPECT_GT(M::DepositBoxModule().GetDepositBoxDollar(), 0);
+    EXPECT_EQ(M::Archive().msalePackRecordData().PackStartGameCount, 1);
+    Collect();
 }
 
 }  // namespace
