@@ -88,6 +88,7 @@ TEST_F(ShopFromLevelTest, ALevelCountsForThePacksGoesOnAfterTheShopAndFeedsThePi
 
     Tap("MGamingPanel/money");
     Wait("MBankPanel");
+    RunSeconds(1);
     Shot("shop_in_level");
     EXPECT_FALSE(player().IsPlayable());
     Tap("MBankPanel/close");

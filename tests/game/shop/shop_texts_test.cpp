@@ -1,0 +1,60 @@
+#include "framework/core/e_player_prefs.h"
+#include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/piggy/m_depositbox_help_panel.h"
+#include "game/shop/prompts/m_out_app_panel.h"
+#include "game/shop/prompts/m_pop_rate_panel.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
+#include "platform/io/preferences.h"
+#include "tests/game/shop/shop_test.h"
+
+namespace Menagerie {
+namespace {
+
+class ShopTextsTest : public ShopTest, public testing::WithParamInterface<SystemLanguage> {
+protected:
+    void SetUp() override {
+        Load([] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(GetParam())); });
+    }
+
+    void Check(std::string_view name) {
+        RunSeconds(1);
+        Shot(fmt::format("{}_{}", name, static_cast<int>(GetParam())));
+        ExpectTextsFit();
+    }
+};
+
+TEST_P(ShopTextsTest, FitTheirBoxes) {
+    SetCount(EItem::GAMESTAGE, 30);
+    M::DepositBoxModule().AddDepositBox(1500);
+    VUIModule& ui = V::UIModule();
+
+    ui.OpenPanel<MBankPanel>();
+    for (const char* tab : {"menu2", "menu3", "menu4"}) {
+        Tap(tab);
+        Check(tab);
+    }
+    Tap("safehelp");
+    Check("help");
+    ui.OpenPanel<MPopRatePanel>();
+    ui.OpenPanel<MOutAppPanel>();
+    Check("prompts");
+    ui.ClosePanel<MPopRatePanel>(true);
+    ui.ClosePanel<MOutAppPanel>(true);
+
+    for (const int pack : {10001, 20001, 30001, 40001, 50001}) {
+        M::Archive().saleGroupArgsDict().GetSaleGroupArgs(V::RowData<SalesRowData>(pack)->saleGroup)->waitingPopKey = {
+            pack};
+        ASSERT_EQ(M::SalePackModule().TryPopSalePack(), pack);
+    }
+    MSalePackPanel::PopSalePackUIByKey();
+    Check("packs");
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, ShopTextsTest,
+                         testing::Values(SystemLanguage::French, SystemLanguage::German, SystemLanguage::Portuguese,
+                                         SystemLanguage::Spanish));
+
+}  // namespace
+}  // namespace Menagerie
