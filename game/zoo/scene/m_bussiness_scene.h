@@ -57,8 +57,7 @@ public:
     const MBussinessSceneLoader& loader() const { return *_businessSceneLoader; }
     const Ref<Camera>& camera() const { return _rig.camera(); }
     const ZooCamera& rig() const { return _rig; }
-    const std::shared_ptr<SpriteAtlas>& scene_element_atlas() const { return _scene_element_atlas; }
-    /// Binds the sprites that an object's collector names in that atlas, if it has one.
+    /// Binds the sprites that an object's collector names in the scene's atlas, if it has one.
     void RecoverSprites(const Node& object) const;
     /// False during a level, a locking camera move, and the show of a purchase or upgrade.
     bool enabledSceneTouch() const;

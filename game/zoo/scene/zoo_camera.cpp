@@ -19,6 +19,7 @@ namespace {
 constexpr float CTL_MOVE_SPEED = 10;
 /// The share of the remaining zoom that is made up in a second, were it to keep its pace.
 constexpr float kZoomEasing = 0.3f * 60;
+constexpr float kGroundPerPixel = 1.0f / 60;
 constexpr float kZoomTolerance = 0.01f;
 constexpr float kFirstAnimationSeconds = 5;
 
@@ -84,11 +85,11 @@ void ZooCamera::FollowPinch() {
 }
 
 void ZooCamera::Pan(Vec2 pixels) {
-    _ctl->SimpleMove(-(_follow->node().right() * pixels.x + groundForward() * pixels.y));
-}
+    if (Time::deltaTime() <= 0) return;
 
-void ZooCamera::JumpTo(Vec3 point) {
-    _ctl->node().SetPosition({point.x, focus().y, point.z});
+    // A way rather than a speed, so that slow frames do not make the ground outrun the finger.
+    const Vec3 way = (_follow->node().right() * pixels.x + groundForward() * pixels.y) * kGroundPerPixel;
+    _ctl->SimpleMove(-way / Time::deltaTime());
 }
 
 void ZooCamera::MoveFocus(Vec3 point, float offsetDistance, Move move) {

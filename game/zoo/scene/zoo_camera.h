@@ -46,7 +46,6 @@ public:
     void UpdateZoom();
     /// Makes the ground follow a finger that has moved so far in this frame, as far as the walls allow.
     void Pan(Vec2 pixels);
-    void JumpTo(Vec3 point);
 
     void MoveFocus(Vec3 point, float offsetDistance, Move move);
     void MoveDistance(float distance, float seconds, float delay, Move move);

@@ -43,6 +43,16 @@ TEST_F(AreasTest, ATappedLockedAreaIsSelectedForThreeSecondsOrUntilATapElsewhere
     EXPECT_EQ(active, nullptr);
 }
 
+TEST_F(AreasTest, ClosingTheLevelUpPanelOpensTheAreaAndReturnsHome) {
+    ReachLevel(3);
+    M::ItemModule().ModifyItemNum(EItem::CURRENT_EXP, 70);
+    Wait("MLevelUpPanel");
+    RunSeconds(3);
+    Do("tap 640 640");
+    EXPECT_TRUE(RunUntil([] { return record().IsAreaShown(kElephantArea); }));
+    EXPECT_TRUE(IsOpen("MHomePanel"));
+}
+
 TEST_F(AreasTest, OneAreaOpensAtATimeAndLeavesNothingOfItsLock) {
     ReachLevel(8);
     MArea& elephants = *zoo().GetArea(kElephantArea);

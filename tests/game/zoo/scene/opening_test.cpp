@@ -1,6 +1,7 @@
 #include "game/zoo/ui/m_open_zoo_panel.h"
 #include "platform/services/phone_bridge.h"
 #include "tests/game/zoo/scene/park_test.h"
+#include "framework/core/v_config.h"
 
 namespace Testing {
 namespace {
@@ -105,6 +106,24 @@ TEST_F(OpeningTest, OneVideoSkipsTheWaitAndAnotherDoublesTheIncome) {
     RunSeconds(3);
     EXPECT_EQ(earned(), 2 * kIncome);
     EXPECT_FALSE(IsOpen("MOpenZooPanel") || IsOpen("MDoingPanel"));
+}
+
+TEST_F(OpeningTest, EveryTextFitsInEveryLanguage) {
+    OpenOnce();
+    for (const std::string_view wait : {"clock 0", "clock 301"}) {
+        Do(wait);
+        for (const SystemLanguage language :
+             {SystemLanguage::French, SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::German}) {
+            V::GameConfig().ChangeLanguage(language);
+            Load();
+            ShowPanel();
+            const Json ui = Do("ui");
+            for (const Json& node : ui["nodes"].AsArray()) EXPECT_FALSE(node["overflows"].AsBool()) << node.Dump();
+            if (language == SystemLanguage::German) Shot(Shows("VIP") ? "open_zoo_vip_german" : "open_zoo_skip_german");
+            Tap("MOpenZooPanel/close");
+            RunSeconds(0.3);
+        }
+    }
 }
 
 TEST_F(OpeningTest, AVideoThatIsCancelledOrMissingOpensNothing) {
