@@ -4,6 +4,7 @@
 #include "game/foundation/dialogs/m_msg_panel.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
@@ -51,8 +52,8 @@ struct MOpenZooPanelView : VView {
     Ref<Image> busimg_image;
     Ref<Image> skipimg_image;
 
-    VIEW_FIELDS(MOpenZooPanelView, normal_recttransform, money_label, nextmoney_label, open_button, open_label, close_button,
-                ad_recttransform, video_button, video_label, bustips_label, busimg_image, skipimg_image);
+    VIEW_FIELDS(MOpenZooPanelView, normal_recttransform, money_label, nextmoney_label, open_button, open_label,
+                close_button, ad_recttransform, video_button, video_label, bustips_label, busimg_image, skipimg_image);
 };
 
 void MOpenZooPanel::OpenWithCurrencyBar() {
@@ -97,7 +98,7 @@ void MOpenZooPanel::DoUpdate() {
 void MOpenZooPanel::UpdateCountDown() {
     const TimeSpan remaining = RemainingTime();
     _reqCountDown = remaining.ticks > 0;
-    MV->open_label->SetText(_reqCountDown ? DateTime(remaining.ticks).ToString("HH:mm:ss") : VTools::GetLanguageText(kOpenText));
+    MV->open_label->SetText(_reqCountDown ? FormatCountdown(remaining) : VTools::GetLanguageText(kOpenText));
     UpdateVideoBtnState(remaining.totalSeconds());
 }
 

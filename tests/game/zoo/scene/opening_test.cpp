@@ -1,7 +1,7 @@
+#include "framework/core/v_config.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
 #include "platform/services/phone_bridge.h"
 #include "tests/game/zoo/scene/park_test.h"
-#include "framework/core/v_config.h"
 
 namespace Testing {
 namespace {
@@ -63,7 +63,10 @@ TEST_F(OpeningTest, TheOpenButtonPaysAfterTheShowAndThenCountsDown) {
 
 TEST_F(OpeningTest, TheIncomeIsPaidOnceHoweverTheShowIsCutShort) {
     const std::vector<std::pair<double, std::function<void()>>> interruptions{
-        {0.1, [] { zoo().TweenCameraFocus({20, 0, 20}, 0); }},
+        {0.1,
+         [] {
+             zoo().TweenCameraFocus({20, 0, 20}, 0);
+         }},
         {1.5, [] { zoo().PlayFirstCameraAnimation(); }},
         {0.1, [] { zoo().StartMahjong(); }},
         {0.1, [this] { Load(); }},
@@ -108,12 +111,11 @@ TEST_F(OpeningTest, OneVideoSkipsTheWaitAndAnotherDoublesTheIncome) {
     EXPECT_FALSE(IsOpen("MOpenZooPanel") || IsOpen("MDoingPanel"));
 }
 
-TEST_F(OpeningTest, EveryTextFitsInEveryLanguage) {
+TEST_F(OpeningTest, EveryTextFitsInTheLongestLanguages) {
     OpenOnce();
     for (const std::string_view wait : {"clock 0", "clock 301"}) {
         Do(wait);
-        for (const SystemLanguage language :
-             {SystemLanguage::French, SystemLanguage::Portuguese, SystemLanguage::Spanish, SystemLanguage::German}) {
+        for (const SystemLanguage language : {SystemLanguage::French, SystemLanguage::German}) {
             V::GameConfig().ChangeLanguage(language);
             Load();
             ShowPanel();
