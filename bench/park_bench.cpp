@@ -74,19 +74,39 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
-void LogicOfTheFullParkUnderABoard(benchmark::State& state) {
+void TimeDrawing(benchmark::State& state) {
+    Renderer& renderer = Renderer::Current();
+    renderer.DrawUnseen();  // The first frame uploads the meshes.
+    TimeFrames(state, [&] { renderer.DrawUnseen(); });
+    state.counters["triangles"] = renderer.stats().triangles;
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+}
+
+void EnterLargeBoard(benchmark::State& state, FullPark& park) {
     constexpr int kStageOfOneLargeBoard = 118;
 
-    FullPark park(EBussessPhase::Freedom, 0);
     M::ItemModule().ModifyItemNum(EItem::GAMESTAGE, kStageOfOneLargeBoard, true);
     auto& level = MahjPlayGameLogic::MGamePlaySingle::Current();
     level.StartGame();
-    if (!park.session().RunUntil([&] { return level.IsGaming(); }))
-        return state.SkipWithError("the level did not start");
-
-    TimeFrames(state, [&] { park.session().RunFrames(); });
+    if (!park.session().RunUntil([&] { return level.IsGaming(); })) throw std::runtime_error("the level did not start");
     state.counters["tiles"] = level.layoutManager()->currentLayout()->GetRemainCardsCount();
+}
+
+void LogicOfTheFullParkUnderABoard(benchmark::State& state) {
+    FullPark park(EBussessPhase::Freedom, 0);
+    EnterLargeBoard(state, park);
+    TimeFrames(state, [&] { park.session().RunFrames(); });
     state.SetLabel("budget: median 1 ms, 99th percentile 4 ms");
+}
+
+void DrawingOfALargeBoard(benchmark::State& state) {
+    constexpr int kFramesToLand = 60;
+
+    FullPark park(EBussessPhase::Freedom, 0);
+    EnterLargeBoard(state, park);
+    park.session().RunFrames(kFramesToLand);
+    TimeDrawing(state);
+    state.SetLabel("budget: 16 ms");
 }
 
 /// At the farthest zoom, where most is in view.
@@ -99,15 +119,12 @@ void DrawingOfTheFullPark(benchmark::State& state, Vec3 focus, EBussessPhase pha
     park.zoo().TweenerCameraDistance(kFarthest, 0);
     park.session().RunFrames(kFramesToSettle);
 
-    Renderer& renderer = Renderer::Current();
-    renderer.DrawUnseen();  // The first frame uploads the meshes.
-    TimeFrames(state, [&] { renderer.DrawUnseen(); });
-    state.counters["triangles"] = renderer.stats().triangles;
-    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    TimeDrawing(state);
     state.SetLabel("budget: 33 ms, 80,000 triangles, 300 draw calls");
 }
 
 BENCHMARK(LogicOfTheFullParkUnderABoard)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(DrawingOfALargeBoard)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK_CAPTURE(DrawingOfTheFullPark, QueueAtTheGate, Vec3(2, 0, 6), EBussessPhase::Heap, 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

@@ -25,17 +25,7 @@ protected:
     void Start(int stage, const std::vector<std::vector<CardState>>& boards) {
         const auto rows = GLTools::GetLevelDataList(10000 + stage);
         ASSERT_EQ(rows.size(), boards.size());
-        for (size_t index = 0; index < rows.size(); ++index) {
-            auto& layout = const_cast<MahjlayoutRowData&>(*GLTools::FindLayout(rows[index]->layout));
-            layout.XPosList = layout.YPosList = layout.ZPosList = layout.TypePosList = layout.signList = {};
-            for (const CardState& card : boards[index]) {
-                layout.XPosList.push_back(card.cardPos().X);
-                layout.YPosList.push_back(card.cardPos().Y);
-                layout.ZPosList.push_back(card.cardPos().Z);
-                layout.TypePosList.push_back(static_cast<int>(card.cardType()));
-                layout.signList.push_back(card.cardTag());
-            }
-        }
+        for (size_t index = 0; index < rows.size(); ++index) RedrawLayout(rows[index]->layout, boards[index]);
         Do(fmt::format("item 90003 {}", stage - 1));
         level().StartGame();
     }

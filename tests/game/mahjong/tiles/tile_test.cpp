@@ -1,12 +1,11 @@
 #include "tests/game/mahjong/tiles/tile_test.h"
 
-#include "framework/assets/v_load_module.h"
 #include "framework/core/v.h"
 #include "framework/tables/common_tables.h"
-#include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "tests/game/mahjong/card_testing.h"
 #include "tools/drive/command.h"
 
 namespace Menagerie::MahjPlayGameLogic {
@@ -14,34 +13,14 @@ namespace Menagerie::MahjPlayGameLogic {
 void TileTest::Play(std::vector<CardState> tiles) {
     tiles.emplace_back(MCardPos{8, 2, 0}, ECardType::AIMCard);
     tiles.emplace_back(MCardPos{18, 2, 0}, ECardType::AIMCard);
+    RedrawLayout(MExcelLayOutTools::kFirstLayout, tiles);
 
-    // The use that this takes keeps the altered sheet loaded.
-    std::shared_ptr<MahjlayoutSheetData> sheet;
-    const std::string path = MExcelLayOutTools::GetxlsxPath(MExcelLayOutTools::kFirstLayout);
-    V::LoadModule().GetAsset<MahjlayoutSheetData>(path, *this, [&](auto loaded) { sheet = loaded; });
-    if (!RunUntil([&] { return sheet != nullptr; })) throw std::runtime_error("The layouts did not load");
-
-    MahjlayoutRowData layout;
-    layout.key = MExcelLayOutTools::kFirstLayout;
-    for (const CardState& tile : tiles) {
-        layout.XPosList.push_back(tile.cardPos().X);
-        layout.YPosList.push_back(tile.cardPos().Y);
-        layout.ZPosList.push_back(tile.cardPos().Z);
-        layout.TypePosList.push_back(static_cast<uint8_t>(tile.cardType()));
-        layout.signList.push_back(tile.cardTag());
-    }
-    const_cast<MahjlayoutRowData&>(*sheet->GetRowData(layout.key)) = layout;
-
-    StartLevel();
+    level().StartGame();
+    WaitUntilPlayable();
     cards.clear();
     for (const CardState& tile : tiles) {
         cards.push_back(static_cast<ICard*>(board().pile().At(tile.cardPos()))->SharedAs<ICard>());
     }
-}
-
-void TileTest::StartLevel() {
-    level().StartGame();
-    WaitUntilPlayable();
 }
 
 void TileTest::WaitUntilPlayable() {
@@ -50,7 +29,8 @@ void TileTest::WaitUntilPlayable() {
 }
 
 void TileTest::LoseEffect(int effectKey) {
-    const_cast<EffectRowData&>(*V::RowData<EffectRowData>(effectKey)).resPath = "resources/assets/vbundles/effects/lost.object";
+    const_cast<EffectRowData&>(*V::RowData<EffectRowData>(effectKey)).resPath =
+        "resources/assets/vbundles/effects/lost.object";
 }
 
 MCardLayout& TileTest::board() {

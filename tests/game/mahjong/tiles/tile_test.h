@@ -13,7 +13,6 @@ protected:
     /// Starts the level on those tiles and two free targets, and waits until they have landed. Tiles with the same tag
     /// get the same face. `cards` then holds them in the given order, the targets last.
     void Play(std::vector<CardState> tiles);
-    void StartLevel();
     void WaitUntilPlayable();
     /// Points an Effect row at a template that does not exist.
     void LoseEffect(int effectKey);
