@@ -3,6 +3,7 @@
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
 #include "framework/ui/v_ui_module.h"
+#include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
@@ -12,10 +13,18 @@
 #include "game/shop/prompts/m_pop_rate_panel.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
+#include "game/zoo/buildings/m_building_data.h"
+#include "game/zoo/buildings/m_building_model.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 
 namespace Menagerie::MHomePopUIHelper {
 namespace {
+
+void OpenHome() {
+    V::UIModule().OpenPanel<MHomePanel>();
+    M::FloatPanel().ChangeCurrency(true, true, true);
+}
 
 /// Runs `popUp` once the home screen is there to lie under it.
 void OverHome(std::function<void()> popUp) {
@@ -24,6 +33,24 @@ void OverHome(std::function<void()> popUp) {
 
     ui.OpenPanel<MHomePanel>(false, {ui, [popUp](MHomePanel&) { popUp(); }});
     M::FloatPanel().ChangeCurrency(true, true, true);
+}
+
+// Each check is true when it has opened something.
+
+/// The design house builds itself as soon as it is unlocked.
+bool CheckPopDesignHouse() {
+    MBussinessScene* zoo = MBussinessScene::Current();
+    if (!zoo || !M::OpenModule().HasFunction(EFunction::DesignHouse)) return false;
+    MBuildingModel* house = zoo->GetBuildingModel(MDefine::DesignHouseBuildingKey);
+    if (!house || house->data()->dataLevel() != 0) return false;
+
+    const auto goHome = [] {
+        OpenHome();
+        M::FloatPanel().ChangeLvTitle(false, false);
+    };
+    zoo->UpgradeBuilding(*house, /*isLockOperate=*/true, {*zoo, [goHome](MBuildingModel&) { goHome(); }},
+                         {*zoo, goHome});
+    return true;
 }
 
 bool CheckPopPack() {
@@ -60,10 +87,13 @@ bool CheckPopRate() {
 
 void OpenHomeAndCheckPopPanel() {
     if (!V::Module<MArchive>() || !V::Module<MOpenModule>()) return;
-    if (CheckPopPack() || CheckPopDepositBox() || CheckPopRate()) return;
 
-    V::UIModule().OpenPanel<MHomePanel>();
-    M::FloatPanel().ChangeCurrency(true, true, true);
+    if (CheckPopDesignHouse()) return;
+    if (CheckPopPack()) return;
+    if (CheckPopDepositBox()) return;
+    if (CheckPopRate()) return;
+
+    OpenHome();
 }
 
 }  // namespace Menagerie::MHomePopUIHelper
