@@ -3,6 +3,7 @@
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_comp.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
 #include "tests/game/shop/shop_test.h"
 
 namespace Menagerie {
@@ -121,6 +122,28 @@ TEST_F(SalePacksTest, ARunningPackPopsAgainInPlaceOfAQueuedOne) {
     EXPECT_EQ(Packs().TryPopSalePack(), kWelcome);
     PassMinutes(Row(kWelcome).countDown);
     EXPECT_EQ(Packs().TryPopSalePack(), std::nullopt);
+}
+
+TEST_F(SalePacksTest, AnUpgradeInTheParkBringsItsPackOnAndItReturnsAfterEachCoolDown) {
+    SetCount(EItem::GAMESTAGE, kStageWithEveryGroup);
+    SetCount(EItem::GOLD, 1000);
+    const auto panda = MSceneData::Zoo()->CreatBuildingData(Row(kTreeHouse).appearValue[0]);
+    panda->DataBuy();
+    panda->UIBuy();
+    panda->DataSet();
+    panda->UISet();
+    panda->DataUpgrade();
+    panda->UIUpgrade();
+    Load();
+    EXPECT_EQ(Packs().TryPopSalePack(), std::nullopt);
+
+    MBussinessScene& zoo = *MBussinessScene::Current();
+    zoo.UpgradeBuilding(*zoo.GetBuildingModel(panda->key()), false, {});
+    ASSERT_TRUE(RunUntil([&] { return MSceneData::Zoo()->buildingDict().GetData(panda->key())->uiLevel() == 2; }, 900));
+    RunSeconds(3);
+    EXPECT_EQ(Packs().TryPopSalePack(), kTreeHouse);
+    PassMinutes(Row(kTreeHouse).coolDown);
+    EXPECT_EQ(Packs().TryPopSalePack(), kTreeHouse);
 }
 
 TEST_F(SalePacksTest, SavedKeysWithNoRowAreDropped) {

@@ -1,4 +1,5 @@
 #include "framework/core/e_player_prefs.h"
+#include "framework/core/v_launch_manager.h"
 #include "framework/store/v_iap_module.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/shop/bank/m_bank_panel.h"
@@ -93,6 +94,18 @@ TEST_F(StoreTest, CancellingAndFailingSayWhyAndGrantNothing) {
         MGameIAPHelper::RequestPurchase(kSmallestCash);
         expectRefusal(textID);
     }
+}
+
+TEST_F(StoreTest, ResultsAreStillHeardAfterASoftRestart) {
+    OpenShop();
+    VLaunchManager::instance()->ReStart(true);
+    RunFrames(5);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play") && V::IAP().inited(); }));
+
+    MGameIAPHelper::RequestPurchase(kSmallestCash);
+    Tap("system/cancel");
+    Wait("MCommonBoxPanel");
+    EXPECT_FALSE(IsOpen("MDoingPanel"));
 }
 
 TEST_F(StoreTest, AStoreOutOfReachShowsListPricesAndSellsNothing) {
