@@ -20,9 +20,15 @@ namespace {
 constexpr float kAlmostDone = 0.99f;
 constexpr int kSuspiciousInstanceCount = 100;
 
-/// Over all bundles, one asset is decoded in a frame.
+/// Counts the assets that are decoded in a frame, over all bundles.
 struct LoadThrottle {
     int loadAssetFrame = -1;
+    int loadedInFrame = 0;
+
+    bool TryTakeTurn() {
+        if (std::exchange(loadAssetFrame, Time::frameCount()) != Time::frameCount()) loadedInFrame = 0;
+        return loadedInFrame++ < V::LoadModule().assetsPerFrame();
+    }
 };
 
 /// Takes the oldest request off the queue, unless it was made in this very frame.
@@ -38,7 +44,8 @@ std::optional<Request> TakeDue(std::deque<Request>& queue) {
 
 const char* const VBundle::MANIFEST_ASSET_NAME = BundleManifest::kAssetName;
 
-VBundle::VBundle(VBundleList dependencies, std::string folderName, std::string bundleName, Hash128 hash, bool isManifest)
+VBundle::VBundle(VBundleList dependencies, std::string folderName, std::string bundleName, Hash128 hash,
+                 bool isManifest)
     : _directDependList(std::move(dependencies)),
       _folderName(std::move(folderName)),
       _bundleName(std::move(bundleName)),
@@ -112,7 +119,10 @@ Ref<Node> VBundle::GetInstance() {
             instance->SetParent(nullptr);
             return instance;
         }
-        Log::Warning("发现对象池中的实例已经被销毁,请注意你回收的实例是否在使用过程中被销毁,但是回收实例时没有标记 isDirty ,path={}", _configPath);
+        Log::Warning(
+            "发现对象池中的实例已经被销毁,请注意你回收的实例是否在使用过程中被销毁,但是回收实例时没有标记 isDirty "
+            ",path={}",
+            _configPath);
         --_requestInstanceCount;
     }
 }
@@ -147,7 +157,8 @@ void VBundle::SupplyInstance() {
     const ObjectTemplate* source = objectTemplate();
     if (!source) return;
 
-    if (missingInstanceCount() > kSuspiciousInstanceCount) Log::Warning("确定要实例这么多个资源吗?path>{}", _configPath);
+    if (missingInstanceCount() > kSuspiciousInstanceCount)
+        Log::Warning("确定要实例这么多个资源吗?path>{}", _configPath);
     while (missingInstanceCount() > 0) {
         _idleInstanceList.push_back(source->Instantiate(_idleInstanceGroup));
         V::LoadModule().OnPrefabInistance(*_idleInstanceList.back(), *this);
@@ -235,7 +246,8 @@ void VBundle::PollDownload() {
 
     _assetbundle = request->TakeBundle();
     _inValidBundle = !_assetbundle;
-    if (_inValidBundle) Log::Error("资源包 加载失败,可能是多个资源工程存在路径一样的资源，请做修改,Path={}", _bundleName);
+    if (_inValidBundle)
+        Log::Error("资源包 加载失败,可能是多个资源工程存在路径一样的资源，请做修改,Path={}", _bundleName);
 }
 
 void VBundle::LoadMainAsset() {
@@ -243,9 +255,7 @@ void VBundle::LoadMainAsset() {
         _needLoadBundle = true;
         return;
     }
-    int& loadAssetFrame = Runtime::Get<LoadThrottle>().loadAssetFrame;
-    if (loadAssetFrame >= Time::frameCount()) return;
-    loadAssetFrame = Time::frameCount();
+    if (!Runtime::Get<LoadThrottle>().TryTakeTurn()) return;
 
     std::shared_ptr<Asset> asset = _assetbundle->LoadAsset(_mainAssetName);
     const auto* scene = dynamic_cast<const ObjectTemplate*>(asset.get());

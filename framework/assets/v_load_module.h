@@ -70,6 +70,11 @@ public:
     std::shared_ptr<VBundle> GetBundle(const std::string& configPath);
     std::shared_ptr<VBundle> CreateBundle(const std::string& folderName, const std::string& bundleName);
 
+    /// One asset is decoded in a frame, so that a burst of requests cannot make the game stutter. Behind a loading
+    /// screen there is nothing to stutter, and more may be.
+    int assetsPerFrame() const { return _assetsPerFrame; }
+    void SetAssetsPerFrame(int count) { _assetsPerFrame = count; }
+
     /// While on, the bundles of the next batch are downloaded one by one whenever nothing else loads.
     bool enableSlientCache() const { return _enableSlientCache; }
     void SetEnableSlientCache(bool enable);
@@ -105,6 +110,7 @@ private:
     void DestroyOneReleasedObject();
 
     float _progress = 1;
+    int _assetsPerFrame = 1;
     /// The bundles whose dependencies are being created, outermost first.
     std::vector<std::string> _pathsInCreation;
 

@@ -1,5 +1,6 @@
 #include "game/foundation/launch/m_entry.h"
 
+#include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/tables/zoo_tables.h"
 #include "framework/ui/v_ui_module.h"
@@ -24,6 +25,8 @@ namespace {
 const ComponentType<MEntry> kEntryType("MEntry");
 
 constexpr int kLastLevelOfFirstAssetBatch = 6;
+/// Enough for the work to stay ahead of the loading bar, which then alone decides how long the launch takes.
+constexpr int kAssetsPerFrameAtLaunch = 4;
 
 std::shared_ptr<MArchive> LoadSave() {
     const std::shared_ptr<MArchive> save = VArchiveModule::LoadStored<MArchive>();
@@ -68,6 +71,7 @@ void MEntry::AddAllModules() {
     AddModule(LoadSave());
     VEntry::AddAllModules();
     AddGameModules();
+    GetModule<VLoadModule>()->SetAssetsPerFrame(kAssetsPerFrameAtLaunch);
 }
 
 void MEntry::LaunchComplete() {
@@ -98,6 +102,7 @@ void MEntry::OpenStandingPanels() {
 }
 
 void MEntry::OnZooSceneLoaded() {
+    V::LoadModule().SetAssetsPerFrame(1);
     M::SalePackModule().Init();
     V::IAP().RequestInit();
     M::Archive().DoWhenPlayerLoginGame();

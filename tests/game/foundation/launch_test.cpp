@@ -1,3 +1,4 @@
+#include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/v_launch_manager.h"
 #include "game/foundation/items/m_item_module.h"
@@ -24,6 +25,7 @@ TEST_F(LaunchTest, ReachesPlayInUnderThreeSecondsWithACleanLog) {
     Launch();
     RunToPlayButton();
     EXPECT_LT(Do("stats")["frame"].AsInt(), 180);
+    EXPECT_EQ(V::LoadModule().assetsPerFrame(), 1) << "the launch's haste would make the game stutter";
     EXPECT_TRUE(IsOpen("MFloatPanel"));
     EXPECT_TRUE(IsOpen("MMsgPanel"));
     EXPECT_TRUE(Shows("Play"));
@@ -91,7 +93,8 @@ TEST_F(LaunchTest, DriveRefusesWhatItCannotDo) {
 
 TEST(QualityLevel, FollowsTheDevice) {
     const auto levelOf = [](int megahertz, int cores, int megabytes) {
-        return MEntry::QualityLevelFor({.processorMegahertz = megahertz, .processorCount = cores, .memoryMegabytes = megabytes});
+        return MEntry::QualityLevelFor(
+            {.processorMegahertz = megahertz, .processorCount = cores, .memoryMegabytes = megabytes});
     };
     EXPECT_EQ(levelOf(2500, 5, 5121), 3);
     EXPECT_EQ(levelOf(2400, 8, 6144), 2);
