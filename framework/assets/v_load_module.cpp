@@ -31,6 +31,7 @@ struct Registry {
     VBundleList loadingBundleList;
     OrderedMap<std::string, std::shared_ptr<BundleManifest>> folder2manifestDict;
     OrderedMap<std::string, std::shared_ptr<VAssetsBatchInfo>> folder2batchinfoDict;
+    bool holdsServerContent = false;
 
     std::shared_ptr<VBundle> Find(const std::string& configPath) const {
         const auto found = bundlesByPath.find(configPath);
@@ -57,6 +58,15 @@ Hash128 ValidManifestVersion() {
     return Hash128::FromCounter(Prefs().GetInt(EPlayerPrefs::Valid_full_manifest_version_code, latest));
 }
 
+/// Bundles outlive a soft restart, unless they came from a server that is no longer read: they would stand in for the
+/// package's own.
+void DropAbandonedServerContent() {
+    if (!registry().holdsServerContent || VBundle::areReadFromServer()) return;
+
+    for (const auto& bundle : VBundleList(registry().bundles)) bundle->Destroy();
+    registry().holdsServerContent = false;
+}
+
 bool IsInLoadingState() {
     const VGameMachine* machine = V::GameMachine();
     return machine && dynamic_cast<const VLoadingState*>(machine->trunkState());
@@ -75,6 +85,7 @@ void VLoadModule::DoDestroy() {
         for (const auto& bundle : bundles()) bundle->ClearCallBack();
         RemoveFromDirveList(VLogicList(), /*except=*/true, /*destroy=*/false);
         while (!_destroyList.empty()) DestroyOneReleasedObject();
+        DropAbandonedServerContent();
     }
     VModule::DoDestroy();
 }
@@ -170,6 +181,7 @@ std::shared_ptr<VBundle> VLoadModule::NewBundle(const std::string& folderName, c
     // Until a folder has its manifest, that is the only thing which can be loaded from it.
     const Hash128 version = manifest ? manifest->GetHash(bundleName) : ValidManifestVersion();
     const auto bundle = Make<VBundle>(std::move(dependencies), folderName, bundleName, version, !manifest);
+    registry().holdsServerContent |= VBundle::areReadFromServer();
     registry().bundles.push_back(bundle);
     registry().bundlesByPath[bundle->configPath()] = bundle;
     if (!isDestroyed()) AddToDirveList(bundle);
@@ -192,7 +204,8 @@ const VBundleList& VLoadModule::bundles() const {
     return registry().bundles;
 }
 
-OrderedMap<std::string, OrderedMap<std::string, std::shared_ptr<VBundle>>> VLoadModule::folderName2BundleName2BundleDict() const {
+OrderedMap<std::string, OrderedMap<std::string, std::shared_ptr<VBundle>>>
+VLoadModule::folderName2BundleName2BundleDict() const {
     OrderedMap<std::string, OrderedMap<std::string, std::shared_ptr<VBundle>>> folders;
     for (const auto& bundle : bundles()) folders[bundle->folderName()].Add(bundle->bundleName(), bundle);
     return folders;
@@ -316,7 +329,8 @@ void VLoadModule::StepSlientCache() {
         _slientRequestQueue.pop_front();
         const std::shared_ptr<VBundle> cached = std::exchange(_slientingBundle, nullptr);
         if (!cached->requestAsset()) cached->SafeDestroy();
-    } else if (_enableSlientCache && !_slientRequestQueue.empty() && loadingBundleList().empty() && !IsInLoadingState()) {
+    } else if (_enableSlientCache && !_slientRequestQueue.empty() && loadingBundleList().empty() &&
+               !IsInLoadingState()) {
         _slientingBundle = GetBundle(_slientRequestQueue.front());
     }
 }

@@ -277,6 +277,8 @@ void VEntry::CachePackageAssets() {
 }
 
 void VEntry::CacheServerAssets() {
+    if (VAssetsCacheState::isServerContentRefused()) return RunLaunchLoader();
+
     const auto next = [this](bool success) {
         if (!success) ReportCachingFailure("CDN服务器没有更新到一套完整的资源……");
         RunLaunchLoader();

@@ -13,9 +13,12 @@
 #include "platform/io/md5.h"
 #include "platform/io/url.h"
 #include "platform/render/drawable.h"
+#include "platform/render/material.h"
 
 namespace Trelix::VTools {
 namespace {
+
+constexpr int kCutoutQueue = 2450;
 
 std::optional<std::string> TryFillPlaceholders(std::string_view pattern, std::span<const std::string> args) {
     std::string text;
@@ -124,6 +127,24 @@ Bounds GetBounds(const Ref<Node>& object) {
     object->SetLocalRotation(rotation);
     object->SetLocalScale(scale);
     return whole.value_or(Bounds{object->position(), object->position()});
+}
+
+void SetMaterialRenderingMode(Material& material, ERenderingMode mode) {
+    const auto set = [&material](Blend blend, int queue) {
+        material.blend = blend;
+        material.depthWrite = blend == Blend::Opaque;
+        material.queue = queue;
+    };
+    switch (mode) {
+        case ERenderingMode::Opaque: return set(Blend::Opaque, Material::kAutomaticQueue);
+        case ERenderingMode::Cutout: return set(Blend::Opaque, kCutoutQueue);
+        case ERenderingMode::Fade:
+        case ERenderingMode::Transparent: return set(Blend::Alpha, kTransparentQueue);
+    }
+}
+
+int SortVRowDataByKey(const VRowData& a, const VRowData& b) {
+    return (a.key > b.key) - (a.key < b.key);
 }
 
 std::string CalculateMD5Hash(std::string_view input) {

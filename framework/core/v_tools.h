@@ -6,14 +6,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/system_language.h"
 #include "platform/core/math.h"
 #include "platform/scene/ref.h"
 
 namespace Platform {
+class Material;
 class Node;
-}
+}  // namespace Platform
+
+namespace Trelix {
+struct VRowData;
+
+enum class ERenderingMode { Opaque, Cutout, Fade, Transparent };
+}  // namespace Trelix
 
 namespace Trelix::VTools {
 
@@ -49,6 +57,16 @@ void SetLayer(const Ref<Node>& object, int layer, bool recurrence);
 std::string GetHierarchyInfo(const Ref<Node>& object);
 /// The box of the active renderers in a tree, as if its root were unrotated and unscaled.
 Bounds GetBounds(const Ref<Node>& object);
+/// Sets the blending, depth writing and queue. The renderer multiplies by alpha itself, which makes `Fade` and
+/// `Transparent` alike; and it has no alpha test for meshes, so `Cutout` is only drawn after the other solid ones.
+void SetMaterialRenderingMode(Material& material, ERenderingMode mode);
+
+/// Below, at or above 0 as the first row's key is below, at or above the second's.
+int SortVRowDataByKey(const VRowData& a, const VRowData& b);
+template <class Sequence>
+std::vector<typename Sequence::value_type> ToDynList(const Sequence& sequence) {
+    return {sequence.begin(), sequence.end()};
+}
 
 /// As 32 upper-case hexadecimal digits.
 std::string CalculateMD5Hash(std::string_view input);

@@ -43,9 +43,6 @@ VStatisticsModule::~VStatisticsModule() = default;
 void VStatisticsModule::Initialize() {
     VModule::Initialize();
     _archive = &V::ArchiveModule();
-    const std::size_t pairs = std::min(_archive->userPropertiesKeyList().size(), _archive->userPropertiesValueList().size());
-    _archive->userPropertiesKeyList().resize(pairs);
-    _archive->userPropertiesValueList().resize(pairs);
 
     const VStatisticsSetting* setting = VStatisticsSetting::instance();
     if (!setting || !setting->isValid()) return;
@@ -161,7 +158,8 @@ void VStatisticsModule::Fill(Channel& channel, const VStatisticsRecord& values) 
 void VStatisticsModule::SendData(const VStatisticsRecord& record) {
     if (!_enable || record.empty()) return;
     std::string query;
-    for (const auto& [key, value] : record) query += fmt::format("&{}={}", Url::EscapeForm(key), Url::EscapeForm(value));
+    for (const auto& [key, value] : record)
+        query += fmt::format("&{}={}", Url::EscapeForm(key), Url::EscapeForm(value));
     archive().logCacheList().push_back(std::move(query));
 }
 

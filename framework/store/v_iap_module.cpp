@@ -16,6 +16,11 @@ constexpr float kRetrySeconds = 1;
 /// The transaction whose goods were granted last. It is stored in the same flush as the save that holds them.
 constexpr std::string_view kLastFulfilledKey = "Last_fulfilled_transaction";
 
+/// The store keeps a purchase until its goods are on disk.
+PurchaseProcessingResult ConfirmOnceStored() {
+    return Prefs().Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+}
+
 }  // namespace
 
 VIAPModule& V::IAP() {
@@ -130,13 +135,14 @@ void VIAPModule::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureRe
 }
 
 PurchaseProcessingResult VIAPModule::ProcessPurchase(const Purchase& purchase) {
-    if (isDestroyed()) return PurchaseProcessingResult::Pending;
+    // Goods that were granted to a record which will never be written would be lost.
+    if (isDestroyed() || !V::ArchiveModule().mayBeWritten()) return PurchaseProcessingResult::Pending;
     if (_inPurchasingProductDef && _inPurchasingProductDef->id == purchase.productId) _inPurchasingProductDef.reset();
     const int key = Text::ParseInt(purchase.productId).value_or(0);
     Dequeue(key);
 
     // The last run ended between saving these goods and telling the store.
-    if (Prefs().GetString(kLastFulfilledKey) == purchase.transactionId) return PurchaseProcessingResult::Complete;
+    if (Prefs().GetString(kLastFulfilledKey) == purchase.transactionId) return ConfirmOnceStored();
 
     if (!ConsumeOnce(key, purchase)) {
         if (V::logEnable()) Log::Info("商品 {} 购买成功,处理失败,下一次游戏启动将会执行处理请求……", key);
@@ -144,10 +150,9 @@ PurchaseProcessingResult VIAPModule::ProcessPurchase(const Purchase& purchase) {
     }
 
     V::ArchiveModule().SaveAll();
-    const bool isSaved = Prefs().Flush();
     if (V::logEnable()) Log::Info("商品 {} 购买成功,处理成功,订单顺利完成.", key);
     onPurchaseResult.Raise(true, key, PurchaseFailureReason::Unknown);
-    return isSaved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+    return ConfirmOnceStored();
 }
 
 bool VIAPModule::ConsumeOnce(int productKey, const Purchase& purchase) {

@@ -108,4 +108,24 @@ T Get(std::string_view cell, std::string_view separator1, std::string_view separ
     }
 }
 
+// The same by the name of the column type; each takes the cell and both separators.
+inline constexpr auto GetVector2 = &Get<Vec2>;
+inline constexpr auto GetVector3 = &Get<Vec3>;
+inline constexpr auto GetVector4 = &Get<Vec4>;
+inline constexpr auto GetByteList = &GetList<std::uint8_t>;
+inline constexpr auto GetIntList = &GetList<int>;
+inline constexpr auto GetFloatList = &GetList<float>;
+inline constexpr auto GetBoolList = &GetList<bool>;
+inline constexpr auto GetStringList = &GetList<std::string>;
+inline constexpr auto GetVector2List = &GetList<Vec2>;
+inline constexpr auto GetVector3List = &GetList<Vec3>;
+inline constexpr auto GetVector4List = &GetList<Vec4>;
+inline constexpr auto GetColorList = &GetList<Color>;
+inline constexpr auto GetColor32List = &GetList<Color32>;
+inline constexpr auto GetByteListList = &GetList<BaseByteList>;
+inline constexpr auto GetIntListList = &GetList<BaseIntList>;
+inline constexpr auto GetFloatListList = &GetList<BaseFloatList>;
+inline constexpr auto GetBoolListList = &GetList<BaseBoolList>;
+inline constexpr auto GetStringListList = &GetList<BaseStringList>;
+
 }  // namespace Trelix::CellParsers

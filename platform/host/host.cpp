@@ -34,7 +34,9 @@ Host::~Host() {
 
 void Host::Boot() {
     const auto scene = Package::LoadBuiltIn<ObjectTemplate>("boot.scene");
-    if (!scene) throw std::runtime_error("the package in " + Application::packageFolder() + " has no boot scene");
+    if (!scene)
+        throw std::runtime_error("the package in " + Application::packageFolder() +
+                                 " is incomplete or damaged; run scripts/build");
     Scene::Current().Load(*scene);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/v_define.h"
 #include "framework/save/v_archive_module.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/bundle_manifest.h"
 #include "platform/io/bundles/package.h"
@@ -28,6 +29,11 @@ struct StepShare {
     float start, length;
 };
 constexpr std::array<StepShare, 3> kStepShares{{{0, 0.1f}, {0.1f, 0.1f}, {0.2f, 0.8f}}};
+
+/// Outlives soft restarts.
+struct ServerStanding {
+    bool isRefused = false;
+};
 
 int RetriesFrom(bool isServer) {
     if (!isServer) return 0;
@@ -69,6 +75,15 @@ void VAssetsCacheState::ForgetValidBatch() {
     Prefs().DeleteKey(EPlayerPrefs::Valid_asset_batch_from_server);
     Prefs().DeleteKey(EPlayerPrefs::Valid_asset_batch_index);
     Prefs().Flush();
+}
+
+void VAssetsCacheState::RefuseServerContent() {
+    ForgetValidBatch();
+    Runtime::Get<ServerStanding>().isRefused = true;
+}
+
+bool VAssetsCacheState::isServerContentRefused() {
+    return Runtime::Get<ServerStanding>().isRefused;
 }
 
 float VAssetsCacheState::progress() const {

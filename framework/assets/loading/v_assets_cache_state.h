@@ -34,6 +34,9 @@ public:
 
     /// Deletes the record of the valid batch, so that the next launch starts from the package again.
     static void ForgetValidBatch();
+    /// The same, for content of the server's that turned out unusable: it is not asked again in this run.
+    static void RefuseServerContent();
+    static bool isServerContentRefused();
 
     float progress() const override;
     /// What is being done, in words.

@@ -1,8 +1,6 @@
 #include "framework/assets/loading/v_launch_loader.h"
 
-#include "framework/assets/loading/v_assets_cache_state.h"
 #include "framework/assets/v_assets_batch_info.h"
-#include "framework/assets/v_bundle.h"
 #include "framework/assets/v_load_module.h"
 #include "framework/core/v.h"
 #include "framework/core/v_client_setting.h"
@@ -29,7 +27,8 @@ void VLaunchLoader::OnCreate() {
     const std::vector<std::string>& folders = VClientSetting::instance().bundleFolders();
     AddBatchLoader(kManifestsWeight, [this] { LoadAllManifest(); });
     for (const std::string& folder : folders) {
-        AddBatchLoader(kListingsWeight / static_cast<float>(folders.size()), [this, folder] { LoadBatchInfos(folder); });
+        AddBatchLoader(kListingsWeight / static_cast<float>(folders.size()),
+                       [this, folder] { LoadBatchInfos(folder); });
     }
     AddBatchLoader(kSheetsWeight, [this] { LoadSheetData(); });
     AddBatchLoader(kOtherAssetsWeight, [this] { LoadOtherAssets(); });
@@ -61,7 +60,8 @@ void VLaunchLoader::LoadSheetData() {
 void VLaunchLoader::LoadOtherAssets() {
     SystemLanguage& language = V::GameConfig().currentLanguage;
     const std::string wanted = LanguageName(language);
-    if (V::logEnable()) Log::Info("<color=#00ff00>系统语言 {}，期望使用{}</color>", LanguageName(DeviceLanguage()), wanted);
+    if (V::logEnable())
+        Log::Info("<color=#00ff00>系统语言 {}，期望使用{}</color>", LanguageName(DeviceLanguage()), wanted);
 
     const TextRowBase* text = V::RowDataByIndex<TextRowBase>(0);
     if (text && !text->textColumn(Text::ToLower(wanted))) {
@@ -80,11 +80,7 @@ void VLaunchLoader::Request(const std::string& configPath, Need need) {
 
 void VLaunchLoader::OnLoadAsset(const std::string& configPath, bool isMissing) {
     _launchLoadedAssetList.push_back(configPath);
-    if (!isMissing) return;
-
-    Fail(configPath);
-    // Otherwise a damaged cache would stop every launch until the server can be reached.
-    if (VBundle::areReadFromServer()) VAssetsCacheState::ForgetValidBatch();
+    if (isMissing) Fail(configPath);
 }
 
 void VLaunchLoader::RetrieveLaunchLoadedAsset() {

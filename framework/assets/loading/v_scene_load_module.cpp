@@ -1,11 +1,23 @@
 #include "framework/assets/loading/v_scene_load_module.h"
 
+#include "framework/assets/loading/v_assets_cache_state.h"
 #include "framework/assets/loading/v_launch_loader.h"
 #include "framework/assets/loading/v_scene_module.h"
+#include "framework/assets/v_bundle.h"
 #include "framework/core/v.h"
+#include "framework/core/v_launch_manager.h"
 #include "framework/statistics/v_statistics_module.h"
 
 namespace Trelix {
+namespace {
+
+/// A bad update or a damaged cache must never keep the player from the game that is installed.
+void RestartOnPackage() {
+    VAssetsCacheState::RefuseServerContent();
+    if (VLaunchManager* launcher = VLaunchManager::instance()) launcher->ReStart(/*saveArchive=*/false);
+}
+
+}  // namespace
 
 VSceneLoadModule::VSceneLoadModule(std::shared_ptr<VLaunchLoader> launchLoader)
     : _launchLoader(launchLoader ? std::move(launchLoader) : Make<VLaunchLoader>()) {}
@@ -29,6 +41,7 @@ bool VSceneLoadModule::EnterLoading(const std::shared_ptr<VMultBatchLoader>& loa
 
 void VSceneLoadModule::DoLateUpdate() {
     VModule::DoLateUpdate();
+    if (hasLoadingFailed() && VBundle::areReadFromServer()) return RestartOnPackage();
     if (!dynamic_cast<VLaunchLoader*>(_currentLoader.get()) || _currentLoader->progress() != 1) return;
 
     RemoveFromDirveList(std::exchange(_currentLoader, nullptr), /*destroy=*/true);

@@ -1,4 +1,3 @@
-#include "framework/assets/loading/v_scene_load_module.h"
 #include "framework/assets/v_assets_batch_info.h"
 #include "framework/core/e_player_prefs.h"
 #include "platform/io/bundles/bundle_cache.h"
@@ -127,16 +126,20 @@ TEST_F(CachingTest, SwitchingUpdatesOffGoesBackToThePackage) {
     EXPECT_THAT(server->requests(), IsEmpty());
 }
 
-TEST_F(CachingTest, ALostCacheStopsOnlyOneOfflineLaunch) {
+TEST_F(CachingTest, ALostCacheLeavesAnOfflineGameOnItsPackage) {
     EXPECT_EQ(Start(), kUpdated);
     server.reset();
     ASSERT_TRUE(BundleCache::Clear());
-
-    RestartRuntime();
-    Network::Current().SetPaced(true);
-    Boot();
-    ASSERT_TRUE(RunUntil([] { return V::Module<VSceneLoadModule>() && V::SceneLoaderModule().hasLoadingFailed(); }));
     EXPECT_EQ(Start(), kShipped);
+}
+
+TEST_F(CachingTest, AWholeButUnreadableTableLeavesTheGameOnItsPackageUntilTheServerIsMended) {
+    published.Add(kGradeSheet, {"GradeSheetData", Json::Parse(R"([{"key": "one"}])")});
+    EXPECT_EQ(Start(), kShipped);
+    EXPECT_TRUE(logs().Contains("必需的资源加载失败,path=" + kGradeSheet));
+
+    published.Add(kGradeSheet, GradeSheet(kUpdated));
+    EXPECT_EQ(Start(), kUpdated);
 }
 
 TEST_F(CachingTest, TheNextBatchIsCachedInTheBackground) {

@@ -1,6 +1,8 @@
+#include "framework/assets/objects/v_camera.h"
 #include "framework/assets/objects/v_effect.h"
 #include "framework/assets/objects/v_game_object_machine.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "tests/framework/assets/asset_test.h"
 
 namespace Trelix {
@@ -102,6 +104,23 @@ TEST_F(GameObjectTest, ASyncWrapperHandsBackWhatItTookAndLeavesWhatItWasGiven) {
     RunFrames();
     EXPECT_EQ(Busy(kDog), 0);
     EXPECT_TRUE(instance);
+}
+
+TEST_F(GameObjectTest, ACameraWrapperDestroysOnlyACameraThatItMade) {
+    struct Lens : VCamera {
+        explicit Lens(const Ref<Camera>& camera) : VCamera(camera) {}
+    };
+    const Ref<Camera> given = Node::Create()->Add<Camera>();
+    const auto improvised = Make<Lens>(nullptr);
+    const Ref<Camera> made = improvised->camera();
+    ASSERT_TRUE(made);
+
+    Make<Lens>(given)->Destroy();
+    improvised->Destroy();
+    RunFrames();
+    EXPECT_TRUE(given);
+    EXPECT_FALSE(made);
+    EXPECT_THAT(logs().errors(), ElementsAre("指定的GameObject为空."));
 }
 
 TEST_F(GameObjectTest, AStateTimesOutByTheDeviceClock) {

@@ -5,6 +5,7 @@
 #include "platform/io/files.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_template.h"
+#include "platform/ui/button.h"
 #include "tests/framework/assets/asset_test.h"
 
 namespace Trelix {
@@ -219,8 +220,13 @@ TEST_F(TemplatePartsTest, TheCollectorBindsWhatItCanAndSkipsAShortList) {
         collector->spRenderers.back()->SetSprite(atlas->GetSprite("dog"));
     }
     collector->spriteRendererSpriteNames = {"cat", "unknown"};
+    collector->buttons = {Node::Create()->Add<Button>()};
+    collector->buttonSpriteNames = {"", "dog", "cat"};
     collector->RecoverSprites(atlas);
 
+    const auto& [highlighted, pressed, disabled] = collector->buttons[0]->spriteState();
+    EXPECT_THAT((std::array{highlighted, pressed, disabled}),
+                testing::ElementsAre(nullptr, atlas->GetSprite("dog"), atlas->GetSprite("cat")));
     EXPECT_EQ(collector->spRenderers[0]->sprite(), atlas->GetSprite("cat"));
     EXPECT_EQ(collector->spRenderers[1]->sprite(), atlas->GetSprite("dog"));
     EXPECT_EQ(logs().errors().size(), 1u);

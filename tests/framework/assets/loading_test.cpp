@@ -1,12 +1,14 @@
 #include "framework/assets/loading/v_batch_loader.h"
 #include "framework/assets/loading/v_first_loading_panel.h"
 #include "framework/assets/loading/v_loading_state.h"
+#include "framework/assets/loading/v_other_loading_panel.h"
 #include "framework/assets/loading/v_scene_load_module.h"
 #include "framework/assets/loading/v_scene_loader.h"
 #include "framework/assets/loading/v_scene_module.h"
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v_config.h"
 #include "framework/save/v_archive_module.h"
+#include "framework/ui/v_ui_module.h"
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
 #include "tests/framework/assets/asset_test.h"
@@ -20,6 +22,10 @@ using testing::IsEmpty;
 
 const std::string kPark = "resources/assets/vbundles/scenes/park.scene";
 const std::string kBeach = "resources/assets/vbundles/scenes/beach.scene";
+
+struct TemplatelessLoadingPanel : VOtherLoadingPanel {
+    TemplatelessLoadingPanel() : VOtherLoadingPanel("") {}
+};
 
 class LoadingTest : public AssetTest {
 protected:
@@ -102,6 +108,19 @@ TEST_F(LoadingTest, AChangeOfSceneLeavesTheOldOneAndKeepsNoBundle) {
     EXPECT_TRUE(Scene::Current().Find("tree"));
     EXPECT_FALSE(Scene::Current().Find("sand"));
     EXPECT_EQ(loads().bundles().size(), bundleCount);
+}
+
+TEST_F(LoadingTest, ALaterSceneLoadsBehindTheOtherPanelOverTheWholeBar) {
+    Launch();
+    V::UIModule().AddLogic(Make<TemplatelessLoadingPanel>(), true);
+    const VOtherLoadingPanel& panel = *V::Panel<VOtherLoadingPanel>();
+    const auto loader = Make<VSingleSceneLoader>(kBeach);
+    V::Loading2Scene(loader, Make<VSingleScene>(loader));
+
+    ASSERT_TRUE(RunUntil([] { return V::SceneMudule().currentScene() != nullptr; }));
+    EXPECT_TRUE(panel.isOpened());
+    EXPECT_LT(panel.showRate(), 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return panel.showRate() == 1; }));
 }
 
 TEST_F(LoadingTest, ASceneThatDoesNotLoadIsAFailureAndIsNotEntered) {

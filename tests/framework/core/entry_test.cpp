@@ -9,9 +9,12 @@
 #include "framework/save/v_archive_module.h"
 #include "framework/ui/v_pool_ui_component.h"
 #include "framework/ui/v_ui_module.h"
+#include "platform/anim/video_player.h"
 #include "platform/host/application.h"
 #include "platform/io/http.h"
 #include "platform/io/preferences.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object_template.h"
 #include "tests/framework/support/framework_test.h"
 
 namespace Trelix {
@@ -30,6 +33,9 @@ struct Traced : VModule {
     void DoStart() override { trace.push_back("start " + name); }
     void DoApplicationPause(bool) override {
         if (name == "faulty") throw std::runtime_error("broken");
+    }
+    void DoApplicationQuit() override {
+        if (name == "faulty at the end") throw std::runtime_error("broken");
     }
     void DoDestroy() override {
         const bool isBaseAlive = !V::CallBackModule().isDestroyed() && !V::UIModule().isDestroyed();
@@ -106,6 +112,37 @@ TEST_F(EntryTest, PausingSavesOnceTheModulesExistEvenIfOneThrows) {
     Prefs().DeleteKey(kSaveKey);
     Scene::Current().SendQuit();
     EXPECT_FALSE(Prefs().HasKey(kSaveKey));
+}
+
+TEST_F(EntryTest, QuittingSavesEvenIfAModuleThrows) {
+    addModules = [this](VEntry& entry) { entry.AddModule(Make<Zoo>(trace, "faulty at the end")); };
+    Launch();
+    Scene::Current().SendQuit();
+
+    EXPECT_TRUE(Prefs().HasKey(kSaveKey));
+    EXPECT_THAT(logs().Take(LogLevel::Exception), ElementsAre("broken"));
+}
+
+TEST_F(EntryTest, StartUpWaitsForALaunchClipButNotForAMissingOne) {
+    Launch();
+    for (const int frameCount : {10, 0}) {
+        RestartRuntime();
+        const Ref<Node> root = BuildTree(Json::Parse(R"({"active": false, "VEntry": {}, "children": [
+            {"name": "camera", "Camera": {}}, {"name": "Canvas", "Canvas": {"camera": "camera"}},
+            {"name": "first_loading_panel_canvas", "children": [{"name": "first_loading_panel"}]},
+            {"name": "clip", "VLaunchVideo": {"videoPlayer": "screen"},
+             "children": [{"name": "screen", "VideoPlayer": {}}]}]})"));
+        const auto picture = std::make_shared<Sprite>(std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>(4)));
+        root->Find("clip/screen")->Get<VideoPlayer>()->SetClip(std::vector(frameCount, picture), 10);
+        root->SetActive(true);
+
+        RunSeconds(0.9);
+        EXPECT_EQ(V::GameMachine() == nullptr, frameCount > 0);
+        RunSeconds(0.3);
+        EXPECT_NE(V::GameMachine(), nullptr);
+        EXPECT_FALSE(root->Find("clip"));
+        EXPECT_EQ(logs().Take(LogLevel::Error).size(), frameCount > 0 ? 0u : 1u);
+    }
 }
 
 TEST_F(EntryTest, TheServersConfigurationIsLaidOverThePackages) {

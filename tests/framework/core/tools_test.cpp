@@ -3,6 +3,7 @@
 #include "framework/tables/common_tables.h"
 #include "platform/host/application.h"
 #include "platform/io/files.h"
+#include "platform/render/material.h"
 #include "platform/scene/object_template.h"
 #include "platform/ui/label.h"
 #include "tests/framework/support/framework_test.h"
@@ -74,6 +75,26 @@ TEST_F(ToolsTest, NoValueOfAnEmailCanAddAField) {
     VTools::GotoEmail("help@example.com", "A & B?", "1+1=2\n&bcc=x");
     EXPECT_THAT(Application::openedUrls(),
                 ElementsAre("mailto:help@example.com?subject=A%20%26%20B%3F&body=1%2B1%3D2%0A%26bcc%3Dx"));
+}
+
+TEST_F(ToolsTest, BoundsIgnoreTheRootsTurnAndScaleAndWhatIsHidden) {
+    const Ref<Node> root = BuildTree(Json::Parse(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": [3, 3, 3],
+        "children": [{"position": [1, 0, 0], "SpriteRenderer": {}}, {"position": [0, 2, 0], "SpriteRenderer": {}},
+                     {"position": [0, 0, 9], "SpriteRenderer": {}, "active": false}]})"));
+    const Vec3 facing = root->forward();
+
+    const Bounds bounds = VTools::GetBounds(root);
+    EXPECT_LT(glm::distance(bounds.min, Vec3(10, 0, 0)) + glm::distance(bounds.max, Vec3(11, 2, 0)), 1e-4f);
+    EXPECT_EQ(root->localScale(), Vec3(3));
+    EXPECT_EQ(root->forward(), facing);
+}
+
+TEST_F(ToolsTest, AMaterialMadeSeeThroughCanBeMadeSolidAgain) {
+    Material material;
+    VTools::SetMaterialRenderingMode(material, ERenderingMode::Fade);
+    EXPECT_EQ(std::tuple(material.blend, *material.depthWrite, material.queue), std::tuple(Blend::Alpha, false, 3000));
+    VTools::SetMaterialRenderingMode(material, ERenderingMode::Opaque);
+    EXPECT_EQ(std::tuple(material.blend, *material.depthWrite, material.queue), std::tuple(Blend::Opaque, true, -1));
 }
 
 TEST_F(ToolsTest, DirectoriesAreMadeCopiedAndRemovedWhole) {

@@ -1,3 +1,4 @@
+#include "framework/save/v_archive_module.h"
 #include "framework/store/v_iap_module.h"
 #include "framework/tables/shop_tables.h"
 #include "platform/io/files.h"
@@ -94,6 +95,14 @@ TEST_F(IapModuleTest, AnUnfulfilledPurchaseIsDeliveredAtTheNextStartAndOnlyThen)
 
     EXPECT_THAT(granted, ElementsAre(kSlot));
     EXPECT_THAT(results, ElementsAre("2 bought", "2 DuplicateTransaction"));
+}
+
+TEST_F(IapModuleTest, APurchaseIsNotSpentOnARecordThatHasBeenReplaced) {
+    Start();
+    V::ArchiveModule().ApplyCloudArchive("facebook", "1", "");
+
+    EXPECT_EQ(V::IAP().ProcessPurchase({.productId = "1", .transactionId = "late"}), PurchaseProcessingResult::Pending);
+    EXPECT_THAT(granted, testing::IsEmpty());
 }
 
 TEST_F(IapModuleTest, DyingBetweenTheSaveAndTheConfirmationDoesNotGrantTwice) {

@@ -21,7 +21,8 @@ protected:
     std::shared_ptr<VSheet<Row>> Load(const std::vector<int>& keys, const std::string& name = "sheet") {
         std::vector<Row> rows(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) rows[i].key = keys[i];
-        auto sheet = std::dynamic_pointer_cast<VSheet<Row>>(DecodeAsset(name + ".asset", SheetFormat::Encode(rows), {}));
+        auto sheet =
+            std::dynamic_pointer_cast<VSheet<Row>>(DecodeAsset(name + ".asset", SheetFormat::Encode(rows), {}));
         Tables::Register(sheet);
         return sheet;
     }
@@ -48,7 +49,8 @@ TEST_F(TableTest, EachLookUpHasItsOwnRuleForWarning) {
     const std::string prefix = "配置表Trelix.GradeSheetData ";
     EXPECT_THAT(missAll(), ElementsAre(prefix + "无法找到配置行 7"));
     V::SetLogEnable(true);
-    EXPECT_THAT(missAll(), ElementsAre(prefix + "无法找到配置行 7", prefix + "无法找到配置行 0", prefix + "找不到第 1 行"));
+    EXPECT_THAT(missAll(),
+                ElementsAre(prefix + "无法找到配置行 7", prefix + "无法找到配置行 0", prefix + "找不到第 1 行"));
 }
 
 TEST_F(TableTest, RowsAreFoundByBaseClassAndSheetsByName) {
@@ -119,12 +121,13 @@ TEST(CellParsersTest, ReadWhatTheyCanAndDefaultTheRest) {
     EXPECT_EQ(GetByte("256"), 0);
     EXPECT_FALSE(GetBoolean("") || GetBoolean("0"));
     EXPECT_TRUE(GetBoolean("false"));
-    EXPECT_EQ(Get<Vec3>("1.5;;2;9", ";"), Vec3(1.5f, 0, 2));
+    EXPECT_EQ(GetVector3("1.5;;2;9", ";", ""), Vec3(1.5f, 0, 2));
     EXPECT_EQ(Get<Color>("2;-1", ";"), (Color{1, 0, 1, 1}));
     EXPECT_EQ(Get<Color32>("300;7.9", ";"), Color32(255, 7, 255, 255));
-    EXPECT_THAT(Get<std::vector<std::string>>("a; b||c", ";|"), ElementsAre("a", " b", "c"));
-    EXPECT_THAT(Get<std::vector<Vec2>>("1,2;3", ";", ","), ElementsAre(Vec2(1, 2), Vec2(3, 0)));
-    EXPECT_THAT(Get<std::vector<BaseIntList>>("1,2;;3;,", ";", ","), ElementsAre(BaseIntList{{1, 2}}, BaseIntList{{3}}, BaseIntList{}));
+    EXPECT_THAT(GetStringList("a; b||c", ";|", ""), ElementsAre("a", " b", "c"));
+    EXPECT_THAT(GetVector2List("1,2;3", ";", ","), ElementsAre(Vec2(1, 2), Vec2(3, 0)));
+    EXPECT_THAT(GetIntListList("1,2;;3;,", ";", ","),
+                ElementsAre(BaseIntList{{1, 2}}, BaseIntList{{3}}, BaseIntList{}));
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ public:
         });
     }
 
+    /// The bundle is then in no manifest, and its file is gone.
+    void Withdraw(const std::string& folder, std::string_view nameEnding) const {
+        const std::string manifest = folder + "/" + folder;
+        AssetData data = BundleFile::Decode(Files::Read(FileOf(manifest)).value());
+        std::erase_if(data.description.AsArray(), [&](const Json& entry) {
+            const std::string& name = entry["name"].AsString();
+            return name.ends_with(nameEnding) && Files::Remove(FileOf(folder + "/" + name));
+        });
+        EXPECT_TRUE(Files::Write(FileOf(manifest), BundleFile::Encode(manifest, data)));
+    }
+
 private:
     Hash128 Edit(const std::string& shortPath, const std::function<void(Json&)>& editElement) const {
         AssetData data = BundleFile::Decode(Files::Read(FileOf(shortPath)).value());
@@ -66,13 +77,31 @@ TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
     ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
     EXPECT_TRUE(Shows("Frolic"));
     const std::string root = "/content/android/";
-    EXPECT_THAT(server->requests(), UnorderedElementsAre(root + "config.ini", root + "uiproject/uiproject", root + "resources/resources",
-                                                         root + "config/config", root + kTexts));
+    EXPECT_THAT(server->requests(),
+                UnorderedElementsAre(root + "config.ini", root + "uiproject/uiproject", root + "resources/resources",
+                                     root + "config/config", root + kTexts));
 
     server.reset();
     Launch();
     ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
     EXPECT_TRUE(Shows("Frolic"));
+    Quit();
+}
+
+TEST_F(ContentUpdateTest, AnUpdateWithoutTheParkLeavesTheGameOnItsPackage) {
+    const PackageCopy installed, published;
+    published.RewordText("Play", "Frolic");
+    published.Withdraw("resources", ".scene");
+    const Backend::Server server({.contentFolder = published.path()});
+    ASSERT_TRUE(Files::Write(installed.path() + "/config.ini", "UPDATE_MODE=auto\nCDN=" + server.contentUrl()));
+    options.packageFolder = installed.path();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
+    EXPECT_TRUE(logs().Contains("必需的资源加载失败"));
+    EXPECT_FALSE(Shows("Frolic"));
+    Tap("play");
+    RunSeconds(2);
     Quit();
 }
 

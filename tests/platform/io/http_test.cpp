@@ -97,6 +97,12 @@ TEST(Url, EscapesBothWays) {
     EXPECT_EQ(Url::Unescape("a%20b%zz%C3%A9%4"), "a b%zzé%4");
 }
 
+TEST(Url, OnlyTheBeginningMakesAnAddressRemote) {
+    for (const char* url : {"http://h/", "https://h/"}) EXPECT_TRUE(Url::IsRemote(url)) << url;
+    for (const char* path : {"/srv/http/android/", "httpd/android/", "file:///http://"})
+        EXPECT_FALSE(Url::IsRemote(path)) << path;
+}
+
 TEST(Files, KnowsWhichPathsStayInside) {
     for (const char* path : {"a", "a/b..c", "./a"}) EXPECT_TRUE(Files::StaysInside(path)) << path;
     for (const char* path : {"", "/a", "..", "a/../../b"}) EXPECT_FALSE(Files::StaysInside(path)) << path;

@@ -41,6 +41,17 @@ TEST(ProgramsTest, BadInputGivesOneClearLineAndFails) {
     }
 }
 
+TEST(ProgramsTest, ADisplayWithoutGlGivesOneClearLineAndFails) {
+    const Testing::VirtualDisplay display;
+    const Testing::TempFolder data;
+    const auto [exitCode, output] =
+        RunCommand(fmt::format("export DISPLAY={} __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere; {} --data {}",
+                               display.name(), Program("menagerie"), data.path()));
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_THAT(output, HasSubstr("OpenGL ES 3.0"));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
 TEST(ProgramsTest, TheGameRunsInAWindowAndEndsCleanlyOnASignal) {
     const Testing::VirtualDisplay display;
     const Testing::TempFolder data;
