@@ -26,7 +26,7 @@ function(menagerie_tests folder)
     menagerie_use(${name} test_support ${ARG_USES})
     menagerie_test_code(${name})
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 menagerie_tests(platform USES server platform)

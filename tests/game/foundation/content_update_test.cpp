@@ -1,10 +1,9 @@
-#include <filesystem>
-
 #include "platform/io/bundles/bundle_file.h"
 #include "platform/io/bundles/bundle_manifest.h"
 #include "platform/io/files.h"
 #include "platform/io/http.h"
 #include "tests/game_support/drive_test.h"
+#include "tests/game_support/package_copy.h"
 #include "tools/backend/server.h"
 
 namespace {
@@ -15,11 +14,8 @@ using testing::UnorderedElementsAre;
 
 const std::string kTexts = "config/assets/vbundles/xlsxassets/text.asset";
 
-/// A copy of the real package that a test may change.
-class PackageCopy : public Testing::TempFolder {
+class EditablePackage : public Testing::PackageCopy {
 public:
-    PackageCopy() { std::filesystem::copy(Testing::PackageFolder(), path(), std::filesystem::copy_options::recursive); }
-
     std::string FileOf(const std::string& shortPath) const { return path() + "/android/" + shortPath; }
 
     void RewordText(const std::string& from, const std::string& to) const {
@@ -67,7 +63,7 @@ TEST_F(ContentUpdateTest, AsShippedTheLaunchTalksToNobody) {
 }
 
 TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
-    const PackageCopy installed, published;
+    const EditablePackage installed, published;
     published.RewordText("Play", "Frolic");
     std::optional<Backend::Server> server(Backend::Server::Options{.contentFolder = published.path()});
     ASSERT_TRUE(Files::Write(installed.path() + "/config.ini", "UPDATE_MODE=auto\nCDN=" + server->contentUrl()));
@@ -106,7 +102,7 @@ TEST_F(ContentUpdateTest, AnUpdateWithoutTheParkLeavesTheGameOnItsPackage) {
 }
 
 TEST_F(ContentUpdateTest, TheStartScreenSaysWhenATableIsMissing) {
-    const PackageCopy installed;
+    const EditablePackage installed;
     Files::Remove(installed.FileOf(kTexts));
     options.packageFolder = installed.path();
 

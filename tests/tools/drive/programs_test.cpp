@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/json.h"
+#include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/io/data_folder_lock.h"
 #include "platform/io/files.h"
+#include "tests/support/effort.h"
 #include "tests/support/test_paths.h"
 #include "tests/tools/drive/virtual_display.h"
 
@@ -77,6 +79,37 @@ TEST(ProgramsTest, DriveAnswersEveryLineAndSurvivesBadOnes) {
         answers.push_back(Json::Parse(line)["ok"].AsBool());
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(answers, testing::ElementsAre(true, false, false, false, false, true, true));
+}
+
+TEST(ProgramsTest, KilledAtAnyMomentTheGameStartsAgainFromItsLastWrittenSave) {
+    const Testing::TempFolder data;
+    const std::string drive = fmt::format("{} --data {} 2>/dev/null", Program("drive"), data.path());
+    const auto storedTickets = [&] {
+        const std::string answers = RunCommand(R"(printf 'frames 200\nsave\n' | )" + drive).output;
+        const Json last = Json::Parse(Text::Split(Text::Trim(answers), '\n').back());
+        for (const Json& item : last["save"]["_itemDict"]["_dataList"].AsArray()) {
+            if (item["_key"] == 10007) return item["_num"].AsInt();
+        }
+        return -1;
+    };
+
+    RandomStream random(Testing::EnduranceSeed());
+    for (int round = 0, tickets = storedTickets(); round < 3 * Testing::Effort(); ++round) {
+        // Each pause writes one more ticket. The blow falls a moment after that many answers have been read.
+        const int savesFirst = random.Range(1, 20);
+        const std::string script = fmt::format(
+            R"(mkfifo {0}/answers; (echo frames 200; yes 'item 10007 1;pause;resume' | tr ';' '\n') | {1} >{0}/answers & )"
+            R"(game=$!; n=0; while read -r line; do n=$((n + 1)); [ $n != {2} ] || {{ sleep {3}; kill -KILL $game; }}; )"
+            R"(done <{0}/answers; rm {0}/answers; wait; echo "answers $n")",
+            data.path(), drive, 1 + 3 * savesFirst, random.Range(0.0f, 0.02f));
+        const std::string output = RunCommand(script).output;
+        const int answers = Text::ParseInt(output.substr(output.rfind("answers ") + 8)).value();
+
+        const int acknowledgedSaves = answers / 3;
+        const int before = std::exchange(tickets, storedTickets());
+        EXPECT_GE(acknowledgedSaves, savesFirst);
+        EXPECT_THAT(tickets - before, testing::AnyOf(acknowledgedSaves, acknowledgedSaves + 1));
+    }
 }
 
 }  // namespace
