@@ -21,7 +21,7 @@ struct Touch {
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Escape, Tab, F1, O, C, Backspace };
+enum class Key { Escape, Tab, F1, O, C, M, Backspace };
 
 /// The input of the current frame. The mouse is both the button and touch 0; the first real touch is the button too.
 namespace Input {

@@ -25,9 +25,13 @@ constexpr glm::ivec2 kSmallestWindow{480, 270};
 constexpr int kMouseFinger = 0;
 constexpr std::int64_t kNoFinger = -1;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},
-                                                 {SDLK_F1, Key::F1},         {SDLK_o, Key::O},
-                                                 {SDLK_c, Key::C},           {SDLK_BACKSPACE, Key::Backspace}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_F1, Key::F1},
+                                                 {SDLK_o, Key::O},
+                                                 {SDLK_c, Key::C},
+                                                 {SDLK_m, Key::M},
+                                                 {SDLK_BACKSPACE, Key::Backspace}};
 
 volatile std::sig_atomic_t gWasToldToQuit = 0;
 

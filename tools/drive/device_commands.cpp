@@ -66,6 +66,7 @@ const Command kKey("key", [](Session&, Arguments& arguments) -> Json {
                                                    {"f1", Key::F1},
                                                    {"o", Key::O},
                                                    {"c", Key::C},
+                                                   {"m", Key::M},
                                                    {"backspace", Key::Backspace}}));
     return {};
 });

@@ -1,14 +1,9 @@
 #include "game/foundation/currency_bar/m_dollar_fly_comp.h"
 
-#include "framework/tables/common_tables.h"
+#include "game/foundation/constants/e_constance_id.h"
 #include "game/foundation/ui/panel_kit.h"
 
 namespace Menagerie {
-namespace {
-
-constexpr int kDollarsPerTileKey = 90001;
-
-}  // namespace
 
 struct MDollarFlyCompView : VView {
     Ref<Label> num_label;
@@ -19,8 +14,7 @@ struct MDollarFlyCompView : VView {
 MDollarFlyComp::MDollarFlyComp(Vec2 pos, const Ref<Node>& parent) : MComponent(kTemplate, parent) {
     if (!MV) return;
     recttransform()->SetAnchoredPosition(pos);
-    const ConstanceRowData* row = V::RowData<ConstanceRowData>(kDollarsPerTileKey);
-    MV->num_label->SetText(row && !row->value.empty() ? std::to_string(row->value.front()) : "");
+    MV->num_label->SetText(std::to_string(ConstanceValue(EConstanceID::DollarsPerTile).value_or(0)));
 }
 
 void MDollarFlyComp::DoUpdate() {

@@ -1,12 +1,23 @@
 #include "game/foundation/dialogs/m_msg_panel.h"
 
 #include "game/foundation/ui/panel_kit.h"
+#include "platform/core/random.h"
+#include "platform/host/input.h"
 
 namespace Menagerie {
 namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr float kHoldSeconds = 2;
+
+/// A random identifier in the usual five groups: a sample message that is never the same twice.
+std::string NewGuid() {
+    std::string guid = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
+    for (char& digit : guid) {
+        if (digit == 'x') digit = "0123456789abcdef"[Random::Range(0, 16)];
+    }
+    return guid;
+}
 
 }  // namespace
 
@@ -18,6 +29,11 @@ struct MsgView : VView {
 };
 
 MMsgPanel::MMsgPanel() : MPanel("msg_panel", EFixDepthPanel::Msg) {}
+
+void MMsgPanel::DoUpdate() {
+    MPanel::DoUpdate();
+    if (Input::WasKeyPressed(Key::M)) Msg(NewGuid());
+}
 
 void MMsgPanel::Msg(std::string text) {
     if (!isOpening() && !isOpened()) {

@@ -15,6 +15,9 @@ public:
     /// Replaces the message that is showing, if any.
     void Msg(std::string text);
 
+    /// The M key shows a sample.
+    void DoUpdate() override;
+
 private:
     Tween _fade;
 };

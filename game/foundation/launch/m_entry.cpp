@@ -76,15 +76,10 @@ void MEntry::AddAllModules() {
 
 void MEntry::LaunchComplete() {
     M::Archive().scenDict().InitAndAdjust();
-
     MStatisticsModule::ModuleInstance().SendLaunchData();
-
-    MahjPlayGameLogic::MGamePlaySingle::CreateSelf();
-
     LoadZooScene();
-
     OpenStandingPanels();
-
+    MahjPlayGameLogic::MGamePlaySingle::CreateSelf();
     StartOutsideServices();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/tables/common_tables.h"
 #include "framework/ui/v_ui_module.h"
+#include "game/foundation/constants/e_constance_id.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
@@ -26,8 +27,6 @@
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
 
-constexpr int kDollarsPerCardConstance = 90001;
-
 constexpr float kBoardSpacing = 19;
 constexpr float kFieldOfView = 40;
 /// Room for the edge tiles themselves and for the panel around them.
@@ -41,8 +40,7 @@ constexpr float kOverviewSeconds = 3;
 constexpr float kArrivalSeconds = 3;
 
 int DollarsPerCard() {
-    const auto* row = V::RowData<ConstanceRowData>(kDollarsPerCardConstance);
-    return row && !row->value.empty() ? row->value.front() : 0;
+    return ConstanceValue(EConstanceID::DollarsPerTile).value_or(0);
 }
 
 MGamingPanel& GamingPanel() {

@@ -2,8 +2,8 @@
 
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/v_call_back_module.h"
-#include "framework/tables/common_tables.h"
 #include "framework/ui/v_ui_module.h"
+#include "game/foundation/constants/e_constance_id.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -23,7 +23,6 @@
 namespace Menagerie {
 namespace {
 
-constexpr int VideoMaxScore = 90003;  // A Constance row.
 constexpr const char* kFallbackSheet = "incentive_normal";
 /// The probability of a remote record that leaves the placement to its table.
 constexpr int kUseTheTable = -1;
@@ -158,8 +157,8 @@ bool MShowADModule::CheckProbabilytyToShow(int probability) {
 }
 
 bool MShowADModule::CheckLimitByMaxScore(EVideoADKey key) {
-    const auto* cap = V::RowData<ConstanceRowData>(VideoMaxScore);
-    if (!cap || cap->value.empty()) return false;
+    const std::optional<int> cap = ConstanceValue(EConstanceID::VideoMaxScore);
+    if (!cap) return false;
 
     const MADVideoDataDict& records = M::Archive().adVideoDataDict();
     const auto own = records.GetData(static_cast<int>(key));
@@ -170,7 +169,7 @@ bool MShowADModule::CheckLimitByMaxScore(EVideoADKey key) {
         score +=
             static_cast<double>(GetMVideoLimit(static_cast<EVideoADKey>(record->key())).score) * record->dailyCount;
     }
-    return score < cap->value.front();
+    return score < *cap;
 }
 
 void MShowADModule::CheckHasVideoInReadyState(bool& isOffered, EVideoADKey key, const std::string& analyticsName) {

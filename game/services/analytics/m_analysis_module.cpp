@@ -34,6 +34,15 @@ void LogGAVideoEvent(const std::string& name, std::string_view step) {
     MGAAnalysis::LogGADesignEvent(fmt::format("Video:{}", step));
 }
 
+void LogGAVideoEventWhenShow() {
+    LogGAVideoEvent(showing().preVideoDesign, "Showed");
+}
+
+void LogGAVideoEventWhenClick() {
+    LogGAVideoEvent(showing().preVideoDesign, "Click");
+}
+
+/// For the ad of that type that is showing; nothing when it has closed, or was never asked for.
 void SendAliAdEvent(EALADType type, EALADEvent event) {
     const int key = type == EALADType::video ? showing()._ALiAd_Video_ID : showing()._ALiAd_InsertScreen_ID;
     if (key > 0) MStatisticsModule::ModuleInstance().SendAdEvent(type, key, event);
@@ -92,14 +101,14 @@ void MAnalysisModule::Video_FillingFail(const std::string& name) {
 }
 
 void MAnalysisModule::OnShowVideoCallBack(const QvADArgs& ad) {
-    LogGAVideoEvent(showing().preVideoDesign, "Showed");
+    LogGAVideoEventWhenShow();
     TrackAd(MAdjustAnalysis::WatchADToken(), ad);
     SendAliAdEvent(EALADType::video, EALADEvent::play);
     M::Archive().operateEventRecord().AddWatchVideoCountDaily();
 }
 
 void MAnalysisModule::OnClickVideoCallBack(const QvADArgs& ad) {
-    LogGAVideoEvent(showing().preVideoDesign, "Click");
+    LogGAVideoEventWhenClick();
     TrackAd(MAdjustAnalysis::WatchADandClickToken(), ad);
     SendAliAdEvent(EALADType::video, EALADEvent::click);
     M::Archive().operateEventRecord().AddClickVideoCountDaily();

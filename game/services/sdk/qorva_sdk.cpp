@@ -96,7 +96,7 @@ bool QorvaSdk::HasTaskList() {
     return SafeCall("hasOffer", {0, true, Json()}) == Json(true);
 }
 
-void QorvaSdk::ShowTaskOffer(int enterType) {
+void QorvaSdk::ShowTaskOffer(const std::string& enterType) {
     if (!_hasActivity) return;
     Log::Info("调用JAVA端API--ShowTaskOffer--enterType={}", enterType);
     SafeCall("showOffer", {0, enterType});
@@ -116,7 +116,7 @@ bool QorvaSdk::GetCheckCtrl() {
     return value;
 }
 
-void QorvaSdk::StatisticalWindowEvent(int type) {
+void QorvaSdk::StatisticalWindowEvent(const std::string& type) {
     if (!_hasActivity) return;
     Log::Info("调用JAVA端API--statisticalWindowEvent--type={}", type);
     SafeCall("statisticalWindowEvent", {type});

@@ -8,8 +8,8 @@
 
 namespace Menagerie {
 
-/// Makes the calls into the publisher's phone kit. Off a phone there is no activity: queries give their neutral value and
-/// commands do nothing. The game goes through `QorvaSDKUtil`.
+/// Makes the calls into the publisher's phone kit. Off a phone there is no activity: queries give their neutral value
+/// and commands do nothing. The game goes through `QorvaSDKUtil`.
 class QorvaSdk : public QorvaSingleton<QorvaSdk> {
 public:
     /// Only the first call of a run reaches the kit.
@@ -25,13 +25,13 @@ public:
     void ShowBannerTop();
     void HideBanner();
     bool HasTaskList();
-    void ShowTaskOffer(int enterType);
+    void ShowTaskOffer(const std::string& enterType);
 
     /// The player's country code; empty while it is unknown.
     std::string GetGeo();
     std::string GetOnlineParam(const std::string& key);
     bool GetCheckCtrl();
-    void StatisticalWindowEvent(int type);
+    void StatisticalWindowEvent(const std::string& type);
     void ShowAndroidToast(const std::string& text);
     void ShowExit();
     void Exit();

@@ -48,7 +48,7 @@ bool HasTaskOffer() {
     return sdk && sdk->HasTaskList();
 }
 
-void ShowTaskOffer(int enterType) {
+void ShowTaskOffer(const std::string& enterType) {
     if (QorvaSdk* sdk = QorvaSdk::Instance()) sdk->ShowTaskOffer(enterType);
 }
 

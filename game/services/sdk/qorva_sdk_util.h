@@ -19,7 +19,7 @@ void QorvaHideNative();
 void QorvaShowBanner(int type);
 void QorvaHideBanner();
 bool HasTaskOffer();
-void ShowTaskOffer(int enterType);
+void ShowTaskOffer(const std::string& enterType);
 
 /// The player's country code; empty while it is unknown.
 std::string GetGeo();

@@ -38,10 +38,17 @@ PiggyBankPage::PiggyBankPage(const VPanel& shop, const Ref<Node>& page)
 }
 
 void PiggyBankPage::Follow() {
-    M::DepositBoxModule().onDepositionTimeDown.Subscribe(_whileFollowing, [this](bool isRunning, TimeSpan left) {
-        isRunning ? ShowTimeLeft(left) : RefreshDepositBoxUI();
-    });
+    M::DepositBoxModule().onDepositionTimeDown.Subscribe(
+        _whileFollowing, [this](bool isRunning, TimeSpan left) { OnDepositionTimeDown(isRunning, left); });
     RefreshDepositBoxUI();
+}
+
+void PiggyBankPage::OnDepositionTimeDown(bool isRunning, TimeSpan left) {
+    isRunning ? ShowTimeLeft(left) : RefreshDepositBoxUI();
+}
+
+void PiggyBankPage::UpdateDepositStyle() {
+    MV->depositbox_image->SetSprite(_shop.GetSprite(PiggySprites::Current().whole));
 }
 
 void PiggyBankPage::RefreshDepositBoxUI() {
@@ -49,7 +56,7 @@ void PiggyBankPage::RefreshDepositBoxUI() {
     const DepositboxRowData* tier = piggy.GetPreDepositData();
     if (!tier) return;
 
-    MV->depositbox_image->SetSprite(_shop.GetSprite(PiggySprites::Current().whole));
+    UpdateDepositStyle();
     MV->fulldollar_text->SetText(std::to_string(piggy.GetDepositBoxDollar()));
     FillPiggyBar(*tier, *MV->progress_image, piggy.GetDepositBoxDollar());
     MarkPiggyBounds(*tier, *MV->progress_image, *MV->progressdollar1_text, *MV->progressdollar2_text);

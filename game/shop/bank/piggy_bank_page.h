@@ -24,6 +24,8 @@ public:
     void StopFollowing() { _whileFollowing.Renew(); }
 
 private:
+    void OnDepositionTimeDown(bool isRunning, TimeSpan left);
+    void UpdateDepositStyle();
     void RefreshDepositBoxUI();
     void ShowPrice(const DepositboxRowData& tier);
     void ShowTimeLeft(TimeSpan left);

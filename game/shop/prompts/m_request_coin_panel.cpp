@@ -14,12 +14,12 @@ constexpr int kNotEnoughText = 100901;
 
 }  // namespace
 
-struct MRequestCoinPanelView : VView {
+struct RequestCoinView : VView {
     Ref<Label> content_label;
     Ref<Button> close_button;
     Ref<Button> play_button;
 
-    VIEW_FIELDS(MRequestCoinPanelView, content_label, close_button, play_button);
+    VIEW_FIELDS(RequestCoinView, content_label, close_button, play_button);
 };
 
 std::string MRequestCoinPanel::NotEnoughGoldText() {
@@ -43,21 +43,21 @@ void MRequestCoinPanel::DoStart() {
 void MRequestCoinPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     const Args* given = args.Find<Args>();
-    _backTo = given ? given->backTo : BackTo::Nothing;
+    _closeBackPanel = given ? given->backTo : BackTo::Nothing;
     MV->content_label->SetText(NotEnoughGoldText());
 }
 
 void MRequestCoinPanel::OnClickClose() {
     CloseSelf();
-    if (_backTo == BackTo::Catalogue) MBuildingPanel::OpenWithCurrencyBar();
-    if (_backTo == BackTo::Home) MHomePanel::ReturnHome();
+    if (_closeBackPanel == BackTo::Catalogue) MBuildingPanel::OpenWithCurrencyBar();
+    if (_closeBackPanel == BackTo::Home) MHomePanel::ReturnHome();
 }
 
 void MRequestCoinPanel::OnClickPlay() {
     // With no level left to play, going on would leave the player on a park without buttons.
     if (!MEnterGamePanel::OpenMEnterGamePanel()) return OnClickClose();
 
-    if (_backTo == BackTo::Home) V::UIModule().ClosePanel<MHomePanel>();
+    if (_closeBackPanel == BackTo::Home) V::UIModule().ClosePanel<MHomePanel>();
     CloseSelf();
 }
 

@@ -4,10 +4,10 @@
 
 namespace Menagerie {
 
-struct MRequestCoinPanelView;
+struct RequestCoinView;
 
 /// Tells a player who is short of gold that levels pay it, and offers to play one.
-class MRequestCoinPanel final : public MPanel<MRequestCoinPanelView> {
+class MRequestCoinPanel final : public MPanel<RequestCoinView> {
 public:
     enum class BackTo { Nothing, Home, Catalogue };
     struct Args {
@@ -28,7 +28,7 @@ private:
     void OnClickClose();
     void OnClickPlay();
 
-    BackTo _backTo = BackTo::Nothing;
+    BackTo _closeBackPanel = BackTo::Nothing;
 };
 
 }  // namespace Menagerie

@@ -20,20 +20,23 @@ using Record = std::shared_ptr<MSaleGroupArgs>;
 class MGameStageSaleGroup final : public MTimeSaleCroup {
 public:
     MGameStageSaleGroup(MSalePackModule& module, Record args) : MTimeSaleCroup(module, std::move(args)) {
-        module.onTriggerGameStage.Subscribe(*this, [this](int stage) { QueuePacksListing(stage); });
+        module.onTriggerGameStage.Subscribe(*this, [this](int stage) { OnTriggerGameStage(stage); });
     }
+
+private:
+    void OnTriggerGameStage(int stage) { QueuePacksListing(stage); }
 };
 
 /// When a change leaves an item below a bound: "item;bound".
 class MShortOfItemSaleGroup final : public MTimeSaleCroup {
 public:
     MShortOfItemSaleGroup(MSalePackModule& module, Record args) : MTimeSaleCroup(module, std::move(args)) {
-        M::ItemModule().onItemChange.Subscribe(*this,
-                                               [this](EItem item, int, int count) { OnItemChange(item, count); });
+        M::ItemModule().onItemChange.Subscribe(
+            *this, [this](EItem item, int, int count) { MShortOfItemSaleGroup_onItemChange(item, count); });
     }
 
 private:
-    void OnItemChange(EItem item, int count) {
+    void MShortOfItemSaleGroup_onItemChange(EItem item, int count) {
         QueuePacksWhere([=](const std::vector<int>& appearValue) {
             if (appearValue.size() == 2) return appearValue[0] == static_cast<int>(item) && count < appearValue[1];
             Log::Error("MShortOfItemSaleGroup出现的错误");
@@ -46,12 +49,15 @@ private:
 class MFailDailySaleGroup final : public MTimeSaleCroup {
 public:
     MFailDailySaleGroup(MSalePackModule& module, Record args) : MTimeSaleCroup(module, std::move(args)) {
-        module.onDeadStalemate.Subscribe(*this, [this] {
-            int& count = M::Archive().msalePackRecordData().PackDeadFailGameCount;
-            count = SaturatingAdd(count, 1);
-            if (V::logEnable()) Log::Info("failCount = {}", count);
-            QueuePacksListing(count);
-        });
+        module.onDeadStalemate.Subscribe(*this, [this] { SalePackModule_onDeadStalemate(); });
+    }
+
+private:
+    void SalePackModule_onDeadStalemate() {
+        int& count = M::Archive().msalePackRecordData().PackDeadFailGameCount;
+        count = SaturatingAdd(count, 1);
+        if (V::logEnable()) Log::Info("failCount = {}", count);
+        QueuePacksListing(count);
     }
 };
 
@@ -59,11 +65,14 @@ public:
 class MEnterGameSaleGroup final : public MTimeSaleCroup {
 public:
     MEnterGameSaleGroup(MSalePackModule& module, Record args) : MTimeSaleCroup(module, std::move(args)) {
-        module.onStartGame.Subscribe(*this, [this] {
-            int& count = M::Archive().msalePackRecordData().PackStartGameCount;
-            count = SaturatingAdd(count, 1);
-            QueuePacksListing(count);
-        });
+        module.onStartGame.Subscribe(*this, [this] { SalePackModule_onStartGame(); });
+    }
+
+private:
+    void SalePackModule_onStartGame() {
+        int& count = M::Archive().msalePackRecordData().PackStartGameCount;
+        count = SaturatingAdd(count, 1);
+        QueuePacksListing(count);
     }
 };
 
@@ -71,7 +80,8 @@ public:
 class MBuildingSaleGroup final : public MTimeSaleCroup {
 public:
     MBuildingSaleGroup(MSalePackModule& module, Record args) : MTimeSaleCroup(module, std::move(args)) {
-        module.onBuildingLevelChange.Subscribe(*this, [this](int key, int level) { OnBuildingLevel(key, level); });
+        module.onBuildingLevelChange.Subscribe(
+            *this, [this](int key, int level) { _mSalePackModule_onBuildingLevelChange(key, level); });
         Rescan();
     }
 
@@ -90,10 +100,10 @@ private:
 
         const auto scene = M::Archive().scenDict().GetData(row->scenID);
         const auto building = scene ? scene->buildingDict().GetData(key) : nullptr;
-        if (building) OnBuildingLevel(key, building->dataLevel());
+        if (building) _mSalePackModule_onBuildingLevelChange(key, building->dataLevel());
     }
 
-    void OnBuildingLevel(int key, int level) {
+    void _mSalePackModule_onBuildingLevelChange(int key, int level) {
         QueuePacksWhere([=](const std::vector<int>& appearValue) {
             return appearValue.size() >= 2 && appearValue[0] == key && appearValue[1] <= level;
         });

@@ -1,9 +1,9 @@
 #include "game/shop/sales/m_sale_pack_module.h"
 
 #include "framework/assets/loading/v_scene_module.h"
-#include "framework/tables/common_tables.h"
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
+#include "game/foundation/constants/e_constance_id.h"
 #include "game/foundation/events/m_heart_beat_module.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -13,23 +13,24 @@
 #include "game/zoo/buildings/m_building_data.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
+#include "platform/core/log.h"
 
 namespace Menagerie {
 namespace {
 
 constexpr int kNoPack = MSaleGroupArgs::kNoPack;
 
-// Rows of the Constance table.
-constexpr std::pair<EItem, int> kScarcityBounds[] = {
-    {EItem::DOLLAR, 90004},       {EItem::HINT_FUN, 90005},  {EItem::SHUFFLE_FUN, 90006},
-    {EItem::FIREWORK_FUN, 90007}, {EItem::CLEAN_FUN, 90008},
+constexpr std::pair<EItem, EConstanceID> kScarcityBounds[] = {
+    {EItem::DOLLAR, EConstanceID::CashPackAttention},
+    {EItem::HINT_FUN, EConstanceID::HintPackAttention},
+    {EItem::SHUFFLE_FUN, EConstanceID::ShufflePackAttention},
+    {EItem::FIREWORK_FUN, EConstanceID::FireworkPackAttention},
+    {EItem::CLEAN_FUN, EConstanceID::CleanPackAttention},
 };
-constexpr int kTimePackAttention = 90009;
 
-std::optional<int> Constant(int key) {
-    const ConstanceRowData* row = V::RowData<ConstanceRowData>(key);
-    if (!row || row->value.empty()) return {};
-    return row->value.front();
+const char* NameOf(ESaleGroup group) {
+    constexpr std::array kNames{"BeginnerPack", "CashVaultPack", "SupportPack", "Wickmoor", "Building"};
+    return kNames.at(static_cast<int>(group) - static_cast<int>(ESaleGroup::BeginnerPack));
 }
 
 /// The stage above which the group exists; negative for never.
@@ -53,36 +54,48 @@ void MSalePackModule::Init() {
     M::HeartBeatModule().onTimeHeartbeat.Subscribe(*this, [this](DateTime) { MSalePackModuleTimebeat(); });
     InitAttentionMarks();
 
-    V::SceneMudule().onEnterScene.Subscribe(
-        *this, [this](VScene& scene) { WatchUpgrades(dynamic_cast<MBussinessScene*>(&scene)); });
-    WatchUpgrades(MBussinessScene::Current());
+    V::SceneMudule().onEnterScene.Subscribe(*this, [this](VScene& scene) { OnEnterScene(&scene); });
+    OnEnterScene(MBussinessScene::Current());
 }
 
 void MSalePackModule::InitSaleGroupMGRS(int stage) {
     MSaleGroupArgsDict& records = M::Archive().saleGroupArgsDict();
     for (int id = static_cast<int>(ESaleGroup::BeginnerPack); id <= static_cast<int>(ESaleGroup::Building); ++id) {
-        records.AddGroupArgs({.groupId = id});
-        if (std::ranges::count(mSaleGroupList, static_cast<ESaleGroup>(id), &MSaleGroup::GetESaleGroup) > 0) continue;
+        const auto kind = static_cast<ESaleGroup>(id);
+        if (!records.HasGroupArgs(id)) {
+            records.AddGroupArgs({.groupId = id});
+            if (LOGOPEN) Log::Info("添加 ESaleGroup = {}", NameOf(kind));
+        }
 
         const int limit = GetLimitGameStage(id);
-        if (limit < 0 || stage <= limit) continue;
-        mSaleGroupList.push_back(MSaleGroupFactory::CreateSaleGroup(*this, records.GetSaleGroupArgs(id)));
+        if (std::ranges::count(mSaleGroupList, kind, &MSaleGroup::GetESaleGroup) > 0) {
+            if (LOGOPEN) Log::Info("已经    添加 ESaleGroup = {}管理器", NameOf(kind));
+        } else if (limit < 0 || stage <= limit) {
+            if (LOGOPEN) Log::Info("因为等级限制，阻止添加 ESaleGroup = {}管理器", NameOf(kind));
+        } else {
+            mSaleGroupList.push_back(MSaleGroupFactory::CreateSaleGroup(*this, records.GetSaleGroupArgs(id)));
+            if (LOGOPEN) Log::Info("添加 ESaleGroup = {}管理器", NameOf(kind));
+        }
     }
 }
 
 void MSalePackModule::InitAttentionMarks() {
     for (const auto& [item, row] : kScarcityBounds) {
-        if (const std::optional<int> bound = Constant(row)) _eItemToAttentionMark[item] = *bound;
+        if (const std::optional<int> bound = ConstanceValue(row)) _eItemToAttentionMark[item] = *bound;
         OnCheckItemResource(item, M::ItemModule().GetItemNum(item), true);
     }
-    limitMinutes = Constant(kTimePackAttention).value_or(limitMinutes);
+    limitMinutes = ConstanceValue(EConstanceID::TimePackAttention).value_or(limitMinutes);
 }
 
-void MSalePackModule::WatchUpgrades(MBussinessScene* zoo) {
+void MSalePackModule::OnEnterScene(VScene* scene) {
+    auto* zoo = dynamic_cast<MBussinessScene*>(scene);
     if (!zoo) return;
-    zoo->onUpgradeBuildingModel.Subscribe(*this, [this](MBuildingModel& model) {
-        onBuildingLevelChange.Raise(model.data()->key(), model.data()->uiLevel());
-    });
+
+    zoo->onUpgradeBuildingModel.Subscribe(*this, [this](MBuildingModel& model) { NotifyBuildingLevelChange(model); });
+}
+
+void MSalePackModule::NotifyBuildingLevelChange(const MBuildingModel& model) {
+    onBuildingLevelChange.Raise(model.data()->key(), model.data()->uiLevel());
 }
 
 void MSalePackModule::OnItemChange(EItem item, int count) {

@@ -5,9 +5,13 @@
 #include "game/shop/sales/m_sale_group.h"
 #include "platform/core/ordered_map.h"
 
+namespace Trelix {
+class VScene;
+}
+
 namespace Menagerie {
 
-class MBussinessScene;
+class MBuildingModel;
 
 /// Owns the sale groups, tells them what happens in the game, and keeps the attention mark of the home screen's
 /// sale-pack button. Until `Init` it has nothing on offer.
@@ -37,6 +41,8 @@ public:
     std::vector<MSalePackMsg> GetAllShowingSalePackMsgList() const;
     /// The pack that the attention mark stands for, or -1: one that suits a scarce item, else one about to end.
     int IsMarkable() const;
+    /// Where the panel opens when it is given no pack.
+    int GetFocusKey() const { return IsMarkable(); }
 
     /// `restore` is for a product that was owned already.
     void NotifyPurchasResult(int productKey, bool restore) { onPurchaseResult.Raise(productKey, restore); }
@@ -49,7 +55,8 @@ public:
 private:
     void InitSaleGroupMGRS(int stage);
     void InitAttentionMarks();
-    void WatchUpgrades(MBussinessScene* zoo);
+    void OnEnterScene(VScene* scene);
+    void NotifyBuildingLevelChange(const MBuildingModel& model);
     void OnItemChange(EItem item, int count);
     void OnCheckItemResource(EItem item, int count, bool isStart);
     std::optional<int> BestPackFor(EItem item) const;

@@ -1,8 +1,10 @@
+#include "framework/assets/v_load_module.h"
 #include "framework/core/v_config.h"
 #include "game/foundation/dialogs/m_common_box_panel.h"
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
 #include "game/foundation/dialogs/m_got_item_panel.h"
+#include "game/foundation/dialogs/m_msg_item.h"
 #include "game/foundation/dialogs/m_msg_panel.h"
 #include "game/foundation/dialogs/m_quite_game_tips_panel.h"
 #include "game/foundation/transition/m_transition_panel.h"
@@ -20,8 +22,12 @@ using DialogsTest = Testing::LoadedGameTest;
 
 TEST_F(DialogsTest, GotItemPanelShowsTheFirstFiveAndEndsTheWait) {
     V::UIModule().OpenPanel<MDoingPanel>();
-    MGotItemPanel::OpenGotItemPanel({{EItem::DOLLAR, 1500}, {EItem::HINT_FUN, 2}, {EItem::SHUFFLE_FUN, 3},
-                                     {EItem::FIREWORK_FUN, 4}, {EItem::CLEAN_FUN, 5}, {EItem::TICKET, 6}});
+    MGotItemPanel::OpenGotItemPanel({{EItem::DOLLAR, 1500},
+                                     {EItem::HINT_FUN, 2},
+                                     {EItem::SHUFFLE_FUN, 3},
+                                     {EItem::FIREWORK_FUN, 4},
+                                     {EItem::CLEAN_FUN, 5},
+                                     {EItem::TICKET, 6}});
     Wait("MGotItemPanel");
     Shot("got_item");
     EXPECT_TRUE(Shows("+1,500"));
@@ -109,6 +115,22 @@ TEST_F(DialogsTest, ASecondToastReplacesTheFirstAndGetsItsFullTime) {
     V::UIModule().ClosePanel<MMsgPanel>(true);
     toast.Msg("Lost");
     EXPECT_TRUE(logs().Contains("界面未打开"));
+}
+
+TEST_F(DialogsTest, TheMKeyShowsASampleToastAndALineOfItsOwnRemovesItself) {
+    const std::string path = MTools::GetComponentPath(MMsgItem::kTemplate);
+    V::LoadModule().PreLoadAsset(path);
+    ASSERT_TRUE(RunUntil([&] { return V::LoadModule().IsAssetLoaded(path); }));
+    const auto line = Make<MMsgItem>("Well done", V::Panel<MMsgPanel>()->gameobject());
+    Do("key m");
+    RunSeconds(1.9);
+    Shot("toast_line");
+    EXPECT_TRUE(Shows("Well done"));
+    EXPECT_TRUE(Shows("-4"));
+
+    RunSeconds(1);
+    EXPECT_TRUE(line->isDestroyed());
+    EXPECT_FALSE(Shows("Well done"));
 }
 
 TEST_F(DialogsTest, BusyOverlayGivesUpAMinuteAfterEachOpening) {

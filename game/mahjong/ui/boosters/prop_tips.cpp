@@ -1,7 +1,7 @@
 #include "game/mahjong/ui/boosters/prop_tips.h"
 
 #include "framework/core/v.h"
-#include "framework/tables/common_tables.h"
+#include "game/foundation/constants/e_constance_id.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "platform/core/time.h"
@@ -12,16 +12,14 @@ using namespace MahjPlayGameLogic;
 
 namespace {
 
-constexpr int kPairsBeforeTipsKey = 90009;
 constexpr int kUsualPairsBeforeTips = 1;
 
 constexpr float kIdleSeconds = 10;
 constexpr int kFruitlessClicks = 5;
 
 int PairsBeforeTips() {
-    const ConstanceRowData* row = V::RowData<ConstanceRowData>(kPairsBeforeTipsKey);
-    if (row && !row->value.empty()) return row->value.front();
-    Log::Error("The Constance table has no value {}.", kPairsBeforeTipsKey);
+    if (const std::optional<int> pairs = ConstanceValue(EConstanceID::PairsBeforeTips)) return *pairs;
+    Log::Error("The Constance table has no value {}.", static_cast<int>(EConstanceID::PairsBeforeTips));
     return kUsualPairsBeforeTips;
 }
 

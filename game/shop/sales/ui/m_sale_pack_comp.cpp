@@ -32,7 +32,7 @@ MSalePackComp::MSalePackComp(std::string_view templateName, const MSalePackMsg& 
     OnClick(MV->buy_button, [this] { BuyItem(); });
 
     pack.saleGroup->onTimeCountDown.Subscribe(
-        *this, [this](int, bool isRunning, TimeSpan left) { isRunning ? ShowTimeLeft(left) : onEnded.Raise(); });
+        *this, [this](int, bool isRunning, TimeSpan left) { OnTimeCountDown(isRunning, left); });
     V::IAP().onPurchaseResult.Subscribe(*this, [this](bool success, int productKey, PurchaseFailureReason) {
         if (success && productKey == ProductKey()) onEnded.Raise();
     });
@@ -63,6 +63,10 @@ void MSalePackComp::SetTitle(int textID) {
 
 void MSalePackComp::SetBuyText(std::string text) {
     MV->buy_label->SetText(std::move(text));
+}
+
+void MSalePackComp::OnTimeCountDown(bool isRunning, TimeSpan left) {
+    isRunning ? ShowTimeLeft(left) : onEnded.Raise();
 }
 
 void MSalePackComp::ShowTimeLeft(TimeSpan left) {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void OnIAPInited(bool success);
+    void OnTimeCountDown(bool isRunning, TimeSpan left);
     void ShowTimeLeft(TimeSpan left);
     void BuyItem();
 };

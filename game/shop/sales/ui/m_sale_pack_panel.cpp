@@ -38,7 +38,7 @@ struct MSalePackPanelView : VView {
 void MSalePackPanel::PopSalePackUIByKey(std::optional<int> key) {
     VUIModule& ui = V::UIModule();
     const auto hideBar = [](MSalePackPanel&) { M::FloatPanel().ChangeCurrency(false, false, false); };
-    ui.OpenPanel<MSalePackPanel>(true, {ui, hideBar}, {.focusKey = key.value_or(M::SalePackModule().IsMarkable())});
+    ui.OpenPanel<MSalePackPanel>(true, {ui, hideBar}, {.focusKey = key.value_or(M::SalePackModule().GetFocusKey())});
 }
 
 MSalePackPanel::MSalePackPanel() : MPanel("salepack_panel") {}
@@ -50,8 +50,8 @@ ButtonList MSalePackPanel::AddButtonAudioListener() const {
 void MSalePackPanel::DoStart() {
     MPanel::DoStart();
     OnClick(MV->close_button, [this] { OnClickClose(); });
-    OnClick(MV->left_button, [this] { TurnPage(-1); });
-    OnClick(MV->right_button, [this] { TurnPage(+1); });
+    OnClick(MV->left_button, [this] { OnClickLeft(); });
+    OnClick(MV->right_button, [this] { OnClickRight(); });
     MV->scroll_scrollrect->onMBeginDrag.Subscribe(*this, [this] { Rect_onMBeginDrag(); });
     MV->scroll_scrollrect->onMEndDrag.Subscribe(*this, [this] { Rect_onMEndDrag(); });
 }
@@ -74,7 +74,7 @@ void MSalePackPanel::Open(bool direct, const VArgs& args) {
     MV->scroll_scrollrect->SetHorizontal(mSalePackCompList.size() > 1);
 
     const Args* given = args.Find<Args>();
-    FocuseKey(given ? given->focusKey : M::SalePackModule().IsMarkable());
+    FocuseKey(given ? given->focusKey : M::SalePackModule().GetFocusKey());
 }
 
 void MSalePackPanel::FitPagesToCanvas() {

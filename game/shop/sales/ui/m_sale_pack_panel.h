@@ -42,6 +42,8 @@ private:
     void Rect_onMBeginDrag();
     void Rect_onMEndDrag();
     void SendPackEvent(int index);
+    void OnClickLeft() { TurnPage(-1); }
+    void OnClickRight() { TurnPage(+1); }
     void OnClickClose();
 
     std::vector<std::shared_ptr<MSalePackComp>> mSalePackCompList;
