@@ -3,6 +3,7 @@
 #include "framework/tables/service_tables.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
+#include "game/foundation/events/m_event_module.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
@@ -10,6 +11,9 @@
 #include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/progression/achievements/m_achievement_module.h"
+#include "game/progression/daily_tasks/m_daily_task_module.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
@@ -95,6 +99,7 @@ void MHomePanel::DoStart() {
     OnClick(MV->play_button, [this] { GoToPlay(); });
     OnClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
     OnClick(MV->building_button, [this] { OpenBuildingPanel(); });
+    OnClick(MV->achievement_button, [this] { OpenGameTaskPanel(); });
     OnClick(MV->salepack_button, [this] { OpenSalePackPanel(); });
     OnClick(MV->despositbox_button, [this] { OpenDepositBoxPanel(); });
     OnClick(MV->advideodollar_button, [this] { WatchADToGetDollar(); });
@@ -109,6 +114,7 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
     const TimeSpan timeLeft = TimeUntilZooCanOpen();
     ShowBusinessTime(timeLeft > TimeSpan{}, timeLeft);
     UpdateBuildingMark();
+    FollowTasks();
     FollowSalePacks();
     FollowPiggyBank();
     RefreshVideoBtnState();
@@ -152,7 +158,7 @@ void MHomePanel::ShowBusinessTime(bool isWaiting, TimeSpan timeLeft) {
 }
 
 void MHomePanel::UpdateBuildingMark() {
-    const bool isOn = CanBuyOrUpgradeAnything();
+    const bool isOn = !M::AchievementModule().completeList().empty() || CanBuyOrUpgradeAnything();
     Node& mark = MV->building_mark_image->node();
     KillTweens(mark);
     TweenScale(*this, mark, isOn ? 1.f : 0.f, kMarkSeconds).SetEase(isOn ? Ease::OutBack : Ease::InBack);
@@ -165,6 +171,27 @@ void MHomePanel::GoToPlay() {
 void MHomePanel::OpenBuildingPanel() {
     CloseSelf();
     MBuildingPanel::OpenWithCurrencyBar();
+}
+
+void MHomePanel::FollowTasks() {
+    const Ref<Node> mark = MV->achievement_tag_image->node();
+    mark->SetActive(!M::AchievementModule().completeList().empty() || M::DailyTaskModule().HasRewardWait2Get());
+
+    M::AchievementModule().onComplete.Subscribe(_whileOpen, [this, mark](MAchievementData&) {
+        mark->SetActive(true);
+        UpdateBuildingMark();
+    });
+    M::EventModule().Subscribe<MDailyTaskProgressFullEventArgs>(_whileOpen, [mark](const auto&) {
+        Log::Info("XXXXXXXXXXXXXX");
+        mark->SetActive(true);
+    });
+}
+
+void MHomePanel::OpenGameTaskPanel() {
+    V::UIModule().OpenPanel<MGameTaskPanel>();
+    CloseSelf();
+    M::FloatPanel().ChangeCurrency(true, false, false);
+    MV->achievement_tag_image->node().SetActive(false);
 }
 
 void MHomePanel::FollowSalePacks() {

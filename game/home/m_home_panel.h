@@ -46,11 +46,13 @@ private:
     void ShowBusinessTime(bool isWaiting, TimeSpan timeLeft);
     void UpdateBuildingMark();
     void RefreshVideoBtnState();
+    void FollowTasks();
     void FollowSalePacks();
     void FollowPiggyBank();
 
     void GoToPlay();
     void OpenBuildingPanel();
+    void OpenGameTaskPanel();
     void OpenSalePackPanel();
     void OpenDepositBoxPanel();
     void WatchADToGetDollar();

@@ -4,10 +4,15 @@
 #include "framework/tables/table_rows.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/constants/m_define.h"
+#include "game/foundation/dialogs/m_got_item_panel.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/home/m_home_panel.h"
+#include "game/progression/daily_tasks/m_daily_task_save_data.h"
+#include "game/progression/login_rewards/m_daily_reward_panel.h"
+#include "game/progression/login_rewards/m_seven_day_panel.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/prompts/m_pop_rate_panel.h"
@@ -20,6 +25,8 @@
 
 namespace Menagerie::MHomePopUIHelper {
 namespace {
+
+constexpr int kLostRewardsText = 200422;
 
 void OpenHome() {
     V::UIModule().OpenPanel<MHomePanel>();
@@ -83,17 +90,40 @@ bool CheckPopRate() {
     return true;
 }
 
+/// Pays for the tasks that were finished on an earlier day and never claimed.
+void CheckPopLostDailyTaskReward() {
+    MDailyTaskSaveData& record = M::Archive().DailyTaskSaveData();
+    if (!V::Panel<MGotItemPanel>()->isClosed() || !record.HasLostDailyTaskReward()) return;
+    const DailytaskSheetData* sheet = V::SheetData<DailytaskSheetData>();
+    if (!sheet) return;
+
+    const OrderedMap<int, MProductItem> rewards = record.GetLostDailyTaskReward(*sheet);
+    record.CleanLostDailyTaskReward();
+
+    OrderedMap<EItem, MProductItem> sums;
+    for (const auto& [rowKey, reward] : rewards) {
+        M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(reward.item, reward.count,
+                                                                   EResourcePointKey::daily_task, rowKey);
+        sums[reward.item] = {reward.item, sums.ValueOr(reward.item).count + reward.count};
+    }
+    MGotItemPanel::OpenGotItemPanel(sums.values(), kLostRewardsText);
+    M::FloatPanel().UpdateCurrency(EItem::DOLLAR);
+}
+
 }  // namespace
 
 void OpenHomeAndCheckPopPanel() {
     if (!V::Module<MArchive>() || !V::Module<MOpenModule>()) return;
 
     if (CheckPopDesignHouse()) return;
+    if (MSevenDayPanel::OpenIfDue()) return;
+    if (MDailyRewardPanel::OpenIfDue()) return;
     if (CheckPopPack()) return;
     if (CheckPopDepositBox()) return;
     if (CheckPopRate()) return;
 
     OpenHome();
+    CheckPopLostDailyTaskReward();
 }
 
 }  // namespace Menagerie::MHomePopUIHelper

@@ -16,6 +16,7 @@ using namespace Menagerie::MahjPlayGameLogic;
 
 void LevelTest::StartUp(const std::function<void()>& prepare) {
     Load(prepare);
+    SkipLoginRewards();
     PhoneBridge::Current().adReply = Reply::Succeed;
     _player.emplace(session());
 }

@@ -8,6 +8,9 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/progression/login_rewards/m_daily_reward_data.h"
+#include "platform/core/fields.h"
 #include "platform/io/preferences.h"
 #include "tools/drive/ui_survey.h"
 
@@ -32,6 +35,11 @@ void LoadedGameTest::Load(const std::function<void()>& prepare) {
 
 void LoadedGameTest::LoadSave(const std::string& json) {
     Load([&] { Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, json); });
+}
+
+void LoadedGameTest::SkipLoginRewards() {
+    M::Archive().SetSevendayLogin(std::abs(M::Archive().sevendayLogin()));
+    FromJson(Json::Object{{"_lastTimeStr", MArchive::now().ToString()}}, M::Archive().DailyRewardData());
 }
 
 int LoadedGameTest::Count(EItem item) {

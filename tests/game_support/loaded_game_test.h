@@ -16,6 +16,9 @@ protected:
     /// Starts it again on that save text.
     void LoadSave(const std::string& json);
 
+    /// Marks today's login rewards as taken, so that they do not come first on the way home.
+    static void SkipLoginRewards();
+
     static int Count(Menagerie::EItem item);
     /// As a change of the game's own, which its listeners hear of.
     static void SetCount(Menagerie::EItem item, int count);

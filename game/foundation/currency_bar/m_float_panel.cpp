@@ -8,6 +8,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/progression/task_panel/m_float_task_blank_mgr.h"
 #include "game/services/analytics/m_ga_analysis.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "platform/render/camera.h"
@@ -75,7 +76,9 @@ MFloatPanel& M::FloatPanel() {
 }
 
 MFloatPanel::MFloatPanel() : MPanel("float_panel", EFixDepthPanel::Float) {
-    Needs({MRewardPackage::itemPath(), kCoinPath, kStarPath, kBanknotePath, MTools::GetAtlasPath(EAtlas::item_icons)});
+    Needs({MRewardPackage::itemPath(), kCoinPath, kStarPath, kBanknotePath,
+           MTools::GetComponentPath(MFloatTaskUIComp::kTemplate), MTools::GetAtlasPath(EAtlas::task_item_icons),
+           MTools::GetAtlasPath(EAtlas::item_icons)});
 }
 
 void MFloatPanel::DoStart() {
@@ -96,6 +99,7 @@ void MFloatPanel::DoStart() {
         UpdateCurrency(EItem::LEVEL);
     });
     _package = MakeChild<MRewardPackage>(MV->package_image);
+    _taskBlankMgr = MakeChild<MFloatTaskBlankMgr>(MV->leftdown_recttransform->node());
 }
 
 // The figures are read here and not at the start, which is during loading, before the items have their counts.
@@ -178,6 +182,14 @@ void MFloatPanel::GetExpEffect(Vec2 startPos, Callback<> callback) {
 
 void MFloatPanel::GetItemEffect(Vec2 screenPos, EItem item, int num) {
     _package->Receive(screenPos, item, num);
+}
+
+void MFloatPanel::ShowDailyTaskEffect() {
+    _taskBlankMgr->ShowEffect();
+}
+
+void MFloatPanel::StopDailyTaskEffect() {
+    _taskBlankMgr->HideFloatTaskBlank();
 }
 
 void MFloatPanel::Apply(EInValidElement element, bool show) {

@@ -14,6 +14,7 @@ class Label;
 namespace Menagerie {
 
 struct FloatView;
+class MFloatTaskBlankMgr;
 class MFlyingIcons;
 class MRewardPackage;
 
@@ -47,6 +48,10 @@ public:
     /// An item jumps from a screen point into the reward package.
     void GetItemEffect(Vec2 screenPos, EItem item, int num);
 
+    // The toasts that tell what the level just played has added to the daily tasks.
+    void ShowDailyTaskEffect();
+    void StopDailyTaskEffect();
+
     void DoStart() override;
     void DoUpdate() override;
     void Open(bool direct, const VArgs& args) override;
@@ -79,6 +84,7 @@ private:
     std::shared_ptr<MFlyingIcons> _banknotes;
     std::shared_ptr<MFlyingIcons> _stars;
     std::shared_ptr<MRewardPackage> _package;
+    std::shared_ptr<MFloatTaskBlankMgr> _taskBlankMgr;
 };
 
 }  // namespace Menagerie

@@ -3,6 +3,7 @@
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/statistics/m_statistics_module.h"
 
 namespace Menagerie {
@@ -61,6 +62,7 @@ void MItemModule::ModifyItemNumWithEResourceStatisticsServer(EItem item, int del
 void MItemModule::CostGoldForBuilding(EItem item, int delta, EResourcePointKey reason, int parameter) {
     if (item != EItem::GOLD) return;
     ModifyItemNumWithEResourceStatisticsServer(item, delta, reason, parameter);
+    if (delta <= 0) M::DailyTaskModule().ModifyDailyTaskProgress(MDailyTaskTypeEnum::build, 1);
 }
 
 const ItemRowData* MItemModule::RowOf(EItem item) {

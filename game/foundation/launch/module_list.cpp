@@ -6,6 +6,9 @@
 #include "game/foundation/launch/m_launch_loader.h"
 #include "game/foundation/ui/m_ui_module.h"
 #include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "game/progression/achievements/m_achievement_module.h"
+#include "game/progression/daily_tasks/m_daily_task_module.h"
+#include "game/progression/notifications/m_notification_module.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/services/analytics/m_analysis_module.h"
 #include "game/services/segments/m_segment_module.h"
@@ -24,7 +27,7 @@ void MEntry::AddGameModules() {
     AddModule(Make<MItemModule>());
     AddModule(Make<MOpenModule>());
 
-    // MAchievementModule
+    AddModule(Make<MAchievementModule>());
 
     AddModule(Make<MUIModule>());
     AddModule(Make<MSceneLoadModule>());
@@ -50,9 +53,9 @@ void MEntry::AddGameModules() {
 
     // MDesignHouseModule
 
-    // MDailyTaskModule
+    AddModule(Make<MDailyTaskModule>());
 
-    // MNotificationModule
+    AddModule(Make<MNotificationModule>());
 
     // MFBModule
 }

@@ -5,6 +5,9 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
+#include "game/progression/achievements/m_achievement_data.h"
+#include "game/progression/daily_tasks/m_daily_task_save_data.h"
+#include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/segments/m_player_segment.h"
 #include "game/services/statistics/m_adjust_token_record.h"
@@ -29,7 +32,7 @@ void Record(FieldVisitor& field, std::string_view name, std::shared_ptr<T>& reco
 void MArchive::Fields(FieldVisitor& field) {
     VArchiveModule::Fields(field);
 
-    // _achievementDict
+    Record(field, "_achievementDict", _achievementDict);
 
     Record(field, "_sceneDict", _sceneDict);
 
@@ -65,9 +68,9 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_mADInsertData", _mADInsertData);
 
-    // _mDailyRewardData
+    Record(field, "_mDailyRewardData", _mDailyRewardData);
 
-    // _mDailyTaskSaveData
+    Record(field, "_mDailyTaskSaveData", _mDailyTaskSaveData);
 
     field("_loginTimeString", _loginTimeString);
     field("_preLoginDateTimeString", _preLoginDateTimeString);

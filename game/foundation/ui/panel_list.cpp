@@ -16,6 +16,9 @@
 #include "game/mahjong/ui/m_real_fail_panel.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/mahjong/ui/m_victory_panel.h"
+#include "game/progression/login_rewards/m_daily_reward_panel.h"
+#include "game/progression/login_rewards/m_seven_day_panel.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_panel.h"
 #include "game/shop/piggy/m_depositbox_help_panel.h"
@@ -96,7 +99,7 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MDeadGamePanel>();
 
-    // MSevenDayPanel
+    AddPanel<MSevenDayPanel>();
 
     AddPanel<MOutAppPanel>();
 
@@ -122,9 +125,9 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MCommonDialogBoxPanel>();
 
-    // MDailyRewardPanel
+    AddPanel<MDailyRewardPanel>();
 
-    // MGameTaskPanel
+    AddPanel<MGameTaskPanel>();
 }
 
 }  // namespace Menagerie

@@ -24,6 +24,7 @@
 #include "game/mahjong/tiles/effects/collision_effects.h"
 #include "game/mahjong/ui/m_dead_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
+#include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/shop/sales/m_sale_pack_module.h"
@@ -316,11 +317,13 @@ void MGamePlaySingle::AddMatchCardCount(int count) {
     const int pairs = tiles / 2;
     m_LevelAnalyData.mahjongPairHelper = tiles % 2;
     m_LevelAnalyData.mahjongPair += pairs;
+    M::DailyTaskModule().ModifyDailyTaskProgress(MDailyTaskTypeEnum::mahjong_clear, pairs);
 }
 
 void MGamePlaySingle::AddUsePropAnalysis(EItem item, int count) {
     if (count <= 0) return;
     m_LevelAnalyData.AddUseItem(item, count);
+    M::DailyTaskModule().ModifyDailyTaskProgress(MDailyTaskTypeEnum::item_use, count, static_cast<int>(item));
 }
 
 }  // namespace Menagerie::MahjPlayGameLogic

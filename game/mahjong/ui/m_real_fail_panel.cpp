@@ -34,6 +34,7 @@ void MRealFailPanel::Open(bool direct, const VArgs& args) {
     MV->costdollar_label->SetText(level ? MTools::FormatMoney(level->enterfee) : "");
     MTools::PlaySound(CAudioID::Mahjong_FailPanel);
     MGamePlaySingle::Current().NotifyGameProgresss(EGameProgresss::Fail);
+    M::FloatPanel().ShowDailyTaskEffect();
 }
 
 void MRealFailPanel::Opened() {
@@ -43,6 +44,7 @@ void MRealFailPanel::Opened() {
 
 void MRealFailPanel::Closed() {
     MPanel::Closed();
+    M::FloatPanel().StopDailyTaskEffect();
 }
 
 void MRealFailPanel::OnRestartGame() {

@@ -58,7 +58,9 @@ void MVictoryPanel::Open(bool direct, const VArgs& args) {
 void MVictoryPanel::Opened() {
     MGuidedPanel::Opened();
     MDepositBoxModule& piggy = M::DepositBoxModule();
-    if (MDepositBoxModule::IsDepositBoxOpen() && !piggy.IsFull()) {
+    if (MDepositBoxModule::IsDepositBoxOpen() && piggy.IsFull()) {
+        M::FloatPanel().ShowDailyTaskEffect();
+    } else if (MDepositBoxModule::IsDepositBoxOpen()) {
         V::UIModule().OpenPanel<MDepositBoxPanel>({.savedDollars = piggy.AddDepositBoxByBaseDollar(_mArgs.dollar)});
     }
     M::ShowADModule().ShowInterstitialAD();
@@ -66,6 +68,7 @@ void MVictoryPanel::Opened() {
 
 void MVictoryPanel::Closed() {
     MGuidedPanel::Closed();
+    M::FloatPanel().StopDailyTaskEffect();
 }
 
 void MVictoryPanel::OnClickClose() {

@@ -1,6 +1,7 @@
 #include "game/shop/piggy/m_deposit_box_panel.h"
 
 #include "framework/tables/shop_tables.h"
+#include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/piggy/piggy_look.h"
@@ -70,6 +71,11 @@ void MDepositBoxPanel::ShowDeposit(const DepositboxRowData& tier, int savedDolla
 void MDepositBoxPanel::ShakeMarksReachedBy(const DepositboxRowData& tier, int dollars) {
     if (dollars >= tier.minValue && !std::exchange(_snaking_1, true)) MV->progressdollar1_animator->Replay(kShakeState);
     if (dollars >= tier.maxValue && !std::exchange(_snaking_2, true)) MV->progressdollar2_animator->Replay(kShakeState);
+}
+
+void MDepositBoxPanel::Opened() {
+    MPanel::Opened();
+    M::FloatPanel().ShowDailyTaskEffect();
 }
 
 void MDepositBoxPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

@@ -20,6 +20,7 @@ public:
     MDepositBoxPanel();
 
     void Open(bool direct, const VArgs& args) override;
+    void Opened() override;
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "platform/core/time.h"
 
 namespace Menagerie {
@@ -189,6 +190,7 @@ bool MSceneData::UIBusiness() {
 
     _heapOpenZooCount = SaturatingAdd(_heapOpenZooCount, 1);
     M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, income, EResourcePointKey::open_zoo, 0);
+    M::DailyTaskModule().ModifyDailyTaskProgress(MDailyTaskTypeEnum::open_zoo, 1);
     return true;
 }
 

@@ -1,7 +1,16 @@
+#include <set>
+
+#include "framework/tables/progression_tables.h"
 #include "tools/bake/tables/table_check.h"
 
 namespace Bake {
 namespace {
+
+using Trelix::AchievementRowData;
+
+bool AreDistinct(const std::vector<int>& values) {
+    return std::set(values.begin(), values.end()).size() == values.size();
+}
 
 const TableCheck kGuide("Guide", [](const Table& table) {
     table.HasKeys(1001, 1007);  // These have follow-ups in the code.
@@ -13,10 +22,30 @@ const TableCheck kGuide("Guide", [](const Table& table) {
 
 const TableCheck kAchievement("Achievement", [](const Table& table) {
     table["des"].IfSet().NamesText();
+    table["icon"].NamesSprite("achievement_icons");
+    table["buildingicon"].NamesSprite("building_task_icon");
+    table["triggeries"].Between(0, 1);
+    table["completes"].Between(0, 1);
+    table["completeArgs"].OfEach(0).NamesRow("Building");
+    table.Each<AchievementRowData>("must give arguments for each entry", [](const auto& row) {
+        return row.triggeries.size() == row.triggerArgs.size() && row.completes.size() == row.completeArgs.size();
+    });
+    // One event would meet both.
+    table.Each<AchievementRowData>("has two entries of one kind", [](const auto& row) {
+        return AreDistinct(row.triggeries) && AreDistinct(row.completes);
+    });
     table["rewards"].HoldsPairs().OfEach(0).NamesRow("Item");
 });
 
-const TableCheck kDailytask("Dailytask", [](const Table& table) { table["description"].NamesText(); });
+const TableCheck kDailytask("Dailytask", [](const Table& table) {
+    table["description"].NamesText();
+    table["icon"].NamesSprite("task_item_icons");
+    table["level_interval"].HasLength(2);
+    table["request"].AtLeast(1);
+    table["reward"].HasLength(2).At(0).NamesRow("Item");
+});
+
+const TableCheck kDailyReward("Daily_reward", [](const Table& table) { table["level_progress"].HasLength(2); });
 
 const TableCheck kSevenDays("Seven_days_login", [](const Table& table) { table.HasKeys(10001, 10007); });
 

@@ -1,6 +1,7 @@
 #include "game/zoo/buildings/catalogue/m_building_item_game_object.h"
 
 #include "game/foundation/ui/panel_kit.h"
+#include "game/progression/achievements/m_achievement_data.h"
 
 namespace Menagerie {
 namespace {
@@ -50,10 +51,14 @@ struct MBuildingInfoView : VView {
     Ref<Label> buy_exp_label;
     Ref<Label> max_level_label;
 
-    VIEW_FIELDS(MBuildingInfoView, name_label, icon_image, new_image, achievement_force_image, achievement_icon_image, lock_state_image, lock_state_lab_label, upgrade_button, upgrade_gold_label, upgrade_exp_label, set_able_button, repertory_label, buy_able_recttransform, buy_button, buy_gold_label, buy_exp_label, max_level_label);
+    VIEW_FIELDS(MBuildingInfoView, name_label, icon_image, new_image, achievement_force_image, achievement_icon_image,
+                lock_state_image, lock_state_lab_label, upgrade_button, upgrade_gold_label, upgrade_exp_label,
+                set_able_button, repertory_label, buy_able_recttransform, buy_button, buy_gold_label, buy_exp_label,
+                max_level_label);
 };
 
-MBuildingItemGameObject::MBuildingItemGameObject(const Ref<Node>& parent) : MBaseUIComp(kTemplate, parent), MV(GetView<MBuildingInfoView>()) {
+MBuildingItemGameObject::MBuildingItemGameObject(const Ref<Node>& parent)
+    : MBaseUIComp(kTemplate, parent), MV(GetView<MBuildingInfoView>()) {
     gameobject()->SetName(kTemplate);
     OnClick(MV->buy_button, [this] { onBuy.Raise(); });
     OnClick(MV->upgrade_button, [this] { onUpgrade.Raise(); });
@@ -83,6 +88,17 @@ void MBuildingItemGameObject::Show(const BuildingRowData& row, const BuildingOff
     MV->repertory_label->SetText(std::to_string(offer.setAbleCount));
     ShowPrice(row, offer.nextLevel, *MV->upgrade_gold_label, *MV->upgrade_exp_label);
     ShowPrice(row, 0, *MV->buy_gold_label, *MV->buy_exp_label);
+}
+
+void MBuildingItemGameObject::ShowAchievement(const MAchievementData* achievement) {
+    Node& icon = MV->achievement_icon_image->node();
+    KillTweens(icon);
+    icon.SetActive(achievement != nullptr);
+    MV->achievement_force_image->node().SetActive(achievement != nullptr);
+    if (!achievement) return;
+
+    MV->achievement_icon_image->SetSprite(MTools::GetSprite(EAtlas::achievement_icons, achievement->row()->icon));
+    TweenScale(*this, icon, 1, 0.6f).From(0).SetEase(Ease::OutBounce);
 }
 
 Ref<RectTransform> MBuildingItemGameObject::picture() const {

@@ -5,6 +5,7 @@
 
 namespace Menagerie {
 
+class MAchievementData;
 struct MBuildingInfoView;
 
 /// One card of the catalogue, which is lent to whichever entry is in view.
@@ -21,6 +22,8 @@ public:
 
     void MoveTo(const Ref<Node>& parent);
     void Show(const BuildingRowData& row, const BuildingOffer& offer);
+    /// The badge of the main task that asks for this building; none for null.
+    void ShowAchievement(const MAchievementData* achievement);
     /// The picture springs up into its place.
     void PlayIn(float delay);
     void StopPlayIn();

@@ -3,6 +3,8 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/m.h"
+#include "game/progression/achievements/m_achievement_data.h"
+#include "game/progression/achievements/m_achievement_module.h"
 #include "game/shop/prompts/m_request_coin_panel.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "game/zoo/buildings/m_building_model.h"
@@ -19,13 +21,22 @@ void CloseCatalogue(bool showGold) {
 
 }  // namespace
 
-MBuildingListItem::MBuildingListItem(const BuildingRowData& row, const Ref<Node>& parent) : MBaseUIComp(kTemplate, parent), _row(row) {
+MBuildingListItem::MBuildingListItem(const BuildingRowData& row, const Ref<Node>& parent)
+    : MBaseUIComp(kTemplate, parent), _row(row) {
     gameobject()->SetName(std::to_string(row.key));
+    M::AchievementModule().onTrigger.Subscribe(*this, [this](const MAchievementData& achievement) {
+        if (achievement.AsksFor(_row.key)) UpdateAchievementTriggerState();
+    });
 }
 
 void MBuildingListItem::UpdateState(const MSceneData& sceneData) {
     _offer = BuildingOffer(sceneData, _row);
     if (card()) card()->Show(_row, _offer);
+    UpdateAchievementTriggerState();
+}
+
+void MBuildingListItem::UpdateAchievementTriggerState() {
+    if (card()) card()->ShowAchievement(M::AchievementModule().FindTaskFor(_row.key));
 }
 
 void MBuildingListItem::LinkMBuildingItemGameObject(std::shared_ptr<MBuildingItemGameObject> card) {
@@ -35,6 +46,7 @@ void MBuildingListItem::LinkMBuildingItemGameObject(std::shared_ptr<MBuildingIte
     card->onPlace.Subscribe(*this, [this] { OnClickPlace(); });
     card->Show(_row, _offer);
     mBuildingItemGameObject = std::move(card);
+    UpdateAchievementTriggerState();
 }
 
 std::shared_ptr<MBuildingItemGameObject> MBuildingListItem::UnLinkMBuildingItemGameObject() {

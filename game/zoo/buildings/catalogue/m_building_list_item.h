@@ -22,6 +22,7 @@ public:
     std::shared_ptr<MBuildingItemGameObject> UnLinkMBuildingItemGameObject();
 
 private:
+    void UpdateAchievementTriggerState();
     /// Closes the catalogue for the not-enough-coins prompt when the player cannot pay for that level.
     bool CheckGold(int level) const;
     void OnClickBuy();

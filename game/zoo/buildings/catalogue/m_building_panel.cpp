@@ -41,7 +41,8 @@ struct MBuildingPanelView : VView {
 
     std::array<Ref<Toggle>, 4> tabs() const { return {type_0_toggle, type_1_toggle, type_2_toggle, type_3_toggle}; }
 
-    VIEW_FIELDS(MBuildingPanelView, type_0_toggle, type_1_toggle, type_2_toggle, type_3_toggle, build_scrollrect, hide_recttransform, close_button);
+    VIEW_FIELDS(MBuildingPanelView, type_0_toggle, type_1_toggle, type_2_toggle, type_3_toggle, build_scrollrect,
+                hide_recttransform, close_button);
 };
 
 void MBuildingPanel::OpenWithCurrencyBar() {
@@ -51,7 +52,9 @@ void MBuildingPanel::OpenWithCurrencyBar() {
 }
 
 MBuildingPanel::MBuildingPanel() : MGuidedPanel("building_panel") {
-    Needs({MTools::GetComponentPath(MBuildingListItem::kTemplate), MTools::GetComponentPath(MBuildingItemGameObject::kTemplate), MTools::GetAtlasPath(EAtlas::building_icons)});
+    Needs({MTools::GetComponentPath(MBuildingListItem::kTemplate),
+           MTools::GetComponentPath(MBuildingItemGameObject::kTemplate), MTools::GetAtlasPath(EAtlas::building_icons),
+           MTools::GetAtlasPath(EAtlas::achievement_icons)});
 }
 
 void MBuildingPanel::DoStart() {
@@ -72,7 +75,8 @@ void MBuildingPanel::Open(bool direct, const VArgs& args) {
     if (!scene) return;
 
     ListBuildings(scene->sceneData());
-    const bool hasNews = std::ranges::any_of(_buildingComponentList, [](const auto& entry) { return entry->offer().isNewOrUpgradable(); });
+    const bool hasNews = std::ranges::any_of(_buildingComponentList,
+                                             [](const auto& entry) { return entry->offer().isNewOrUpgradable(); });
     MV->type_0_toggle->node().SetActive(hasNews);
     (hasNews ? MV->type_0_toggle : MV->type_1_toggle)->SetIsOn(true);
     ShowSelectedTab();
@@ -97,7 +101,8 @@ void MBuildingPanel::OnClickClose() {
 void MBuildingPanel::ListBuildings(const MSceneData& sceneData) {
     auto& entries = _buildingComponentList;
     for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
-        const bool hasEntry = std::ranges::any_of(entries, [&](const auto& entry) { return entry->row().key == row.key; });
+        const bool hasEntry =
+            std::ranges::any_of(entries, [&](const auto& entry) { return entry->row().key == row.key; });
         if (hasEntry || !IsListed(row, sceneData)) continue;
         entries.push_back(MakeChild<MBuildingListItem>(row, MV->build_scrollrect->content()->node()));
     }
@@ -111,7 +116,8 @@ void MBuildingPanel::ShowSelectedTab() {
     const auto tabs = MV->tabs();
     const auto tab = std::ranges::find_if(tabs, [](const Ref<Toggle>& each) { return each->isOn(); }) - tabs.begin();
     for (const auto& entry : _buildingComponentList) {
-        entry->gameobject()->SetActive(tab == kNewTab ? entry->offer().isNewOrUpgradable() : entry->row().type + 1 == tab);
+        entry->gameobject()->SetActive(tab == kNewTab ? entry->offer().isNewOrUpgradable()
+                                                      : entry->row().type + 1 == tab);
     }
 
     MV->build_scrollrect->StopMovement();

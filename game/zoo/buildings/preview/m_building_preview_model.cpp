@@ -6,6 +6,8 @@
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/m.h"
 #include "game/home/m_home_panel.h"
+#include "game/progression/achievements/m_achievement_data.h"
+#include "game/progression/achievements/m_achievement_module.h"
 #include "game/shop/prompts/m_request_coin_panel.h"
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/m_building_model.h"
@@ -30,7 +32,8 @@ Vec2 GroundSizeOf(const BuildingRowData& row) {
 
 }  // namespace
 
-MBuildingPreviewModel::MBuildingPreviewModel(MBussinessScene& scene, const BuildingRowData& row, Vec3 position, bool isCreate)
+MBuildingPreviewModel::MBuildingPreviewModel(MBussinessScene& scene, const BuildingRowData& row, Vec3 position,
+                                             bool isCreate)
     : _scene(scene), _row(row), _isCreate(isCreate) {
     gameobject()->SetPosition(position);
     gameobject()->SetLayer(ELayer::PreviewBuilding);
@@ -52,6 +55,11 @@ void MBuildingPreviewModel::OnCreate() {
 
     uiComponent = MakeChild<MBuildingPreviewUIComp>(Position(), !_isCreate, CostOf(_row, offeredLevel()));
     uiComponent->onClick.Subscribe(*this, [this] { UiComponent_onClick(); });
+
+    if (M::AchievementModule().CheckIfBuildingAssociatedByTask(_row.key)) uiComponent->UpdateAchivementInfo();
+    M::AchievementModule().onTrigger.Subscribe(*this, [this](const MAchievementData& achievement) {
+        if (achievement.AsksFor(_row.key)) uiComponent->UpdateAchivementInfo();
+    });
 }
 
 void MBuildingPreviewModel::DoDestroy() {

@@ -24,10 +24,15 @@ MBuildingPreviewUIComp::MBuildingPreviewUIComp(Vec3 position, bool upgrade, int 
     const auto view = GetView<MBuildingPreviewUICompView>();
     view->coin_label->SetText(std::to_string(goldCount));
     view->upgrade_image->node().SetActive(upgrade);
+    view->achivement_image->node().SetActive(false);
     OnClick(view->click_button, [this] { onClick.Raise(); });
 
     gameobject()->SetAsFirstSibling();
     UpdateScreePos();
+}
+
+void MBuildingPreviewUIComp::UpdateAchivementInfo() {
+    GetView<MBuildingPreviewUICompView>()->achivement_image->node().SetActive(true);
 }
 
 void MBuildingPreviewUIComp::DoUpdate() {

@@ -13,6 +13,9 @@ public:
 
     MBuildingPreviewUIComp(Vec3 position, bool upgrade, int goldCount);
 
+    /// Shows the mark of a main task.
+    void UpdateAchivementInfo();
+
     void DoUpdate() override;
 
 private:
