@@ -85,7 +85,7 @@ TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
 }
 
 TEST_F(ContentUpdateTest, AnUpdateWithoutTheParkLeavesTheGameOnItsPackage) {
-    const PackageCopy installed, published;
+    const EditablePackage installed, published;
     published.RewordText("Play", "Frolic");
     published.Withdraw("resources", ".scene");
     const Backend::Server server({.contentFolder = published.path()});
