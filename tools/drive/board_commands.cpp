@@ -24,17 +24,15 @@ using Menagerie::ELayer;
 constexpr float kRayLength = 100;
 
 Json Describe(const CardState& card) {
-    return Json::Object{{"x", card.cardPos().X},
-                        {"y", card.cardPos().Y},
-                        {"z", card.cardPos().Z},
-                        {"kind", static_cast<int>(card.cardType())},
-                        {"face", card.cardSign()},
-                        {"free", card.isCanClick()}};
+    return Json::Object{{"x", card.cardPos().X},   {"y", card.cardPos().Y},
+                        {"z", card.cardPos().Z},   {"kind", static_cast<int>(card.cardType())},
+                        {"face", card.cardSign()}, {"free", card.isCanClick()}};
 }
 
 bool TapHits(Vec2 screenPoint, const ICard& card, const Camera& camera) {
     if (glm::clamp(screenPoint, Vec2(0), Screen::size()) != screenPoint) return false;
-    const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint), kRayLength, Menagerie::MaskOf(ELayer::MahjongCard, ELayer::MahjongEffect));
+    const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint), kRayLength,
+                                      Menagerie::MaskOf(ELayer::MahjongCard, ELayer::MahjongEffect));
     return hit && hit->node->id() == card.GetColliderInstanceID() && !EventSystem::Raycast(screenPoint);
 }
 
@@ -45,7 +43,7 @@ Json FindTapPoint(const ICard& card, const Camera& camera) {
     constexpr float kSteps[] = {0, -0.6f, 0.6f};
     for (const float row : kSteps) {
         for (const float column : kSteps) {
-            const Vec3 onTop = card.gameobject()->TransformPoint({column * kSizeX, kSizeY / 2, row * kSizeZ});
+            const Vec3 onTop = card.gameobject()->TransformPoint({column * SizeX, SizeY / 2, row * SizeZ});
             const Vec2 screenPoint = camera.WorldToScreenPoint(onTop);
             if (TapHits(screenPoint, card, camera)) return WindowPoint(screenPoint);
         }
@@ -69,7 +67,8 @@ const Command kBoard("board", [](Session&, Arguments&) -> Json {
 /// The faces are in a table, and that is not there in the first frames of a launch.
 std::vector<int> WaitForFaces(Session& session) {
     constexpr int kMostFrames = 3600;
-    for (int frame = 0; frame < kMostFrames && !Trelix::Tables::GetSheet<Trelix::CardsignSheetData>({}, true); ++frame) session.RunFrames(1);
+    for (int frame = 0; frame < kMostFrames && !Trelix::Tables::GetSheet<Trelix::CardsignSheetData>({}, true); ++frame)
+        session.RunFrames(1);
     return MGLogicAssetModule::GetAllSignList();
 }
 
@@ -79,7 +78,8 @@ const Command kDeal("deal", [](Session& session, Arguments& arguments) -> Json {
     FromJson(request, layout);
     if (const auto fault = FindLayoutFault(layout)) throw std::runtime_error(*fault);
 
-    const DealRules rules{LevelDiffStategy(WaitForFaces(session), Random::stream()).Cauculate(0, request["signcount"].AsInt())};
+    const DealRules rules{
+        LevelDiffStategy(WaitForFaces(session), Random::stream()).Cauculate(0, request["signcount"].AsInt())};
     Deal deal = DealFirst(CardsOf(layout), rules, Random::stream());
     const CardPile locked(deal.cards);
 

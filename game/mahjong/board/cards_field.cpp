@@ -1,9 +1,9 @@
 #include "game/mahjong/board/cards_field.h"
 
 #include "game/mahjong/board/m_card_layout.h"
-#include "game/mahjong/tiles/i_card.h"
-#include "platform/render/camera.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "platform/render/camera.h"
+#include "platform/scene/node.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -23,8 +23,8 @@ CardsField BesideOtherBoards(CardsField field, const Node& mahjongParent) {
 
 CardsField MCardLayout::GetCardsField() const {
     CardsField field;
-    for (const auto& card : cards()) {
-        const Vec3 position = card->cardPos().localPosition();
+    for (const CardState& card : _layoutCards) {
+        const Vec3 position = card.cardPos().localPosition();
         field.Include(position.x, position.z);
     }
     return BesideOtherBoards(field, *_mahjongParent);
@@ -32,12 +32,12 @@ CardsField MCardLayout::GetCardsField() const {
 
 CardsField MCardLayout::GetCardsField2() const {
     const Camera& camera = *MGamePlaySingle::Current().GetRenderCamera();
-    const float spreadPerLayer = std::tan(glm::radians(camera.fieldOfView() / 2)) * kSizeY;
+    const float spreadPerLayer = std::tan(glm::radians(camera.fieldOfView() / 2)) * SizeY;
 
     CardsField field;
-    for (const auto& card : cards()) {
-        const Vec3 position = card->cardPos().localPosition();
-        const float spread = spreadPerLayer * (card->cardPos().Z + 1);
+    for (const CardState& card : _layoutCards) {
+        const Vec3 position = card.cardPos().localPosition();
+        const float spread = spreadPerLayer * (card.cardPos().Z + 1);
         field.Include(position.x + camera.aspect() * (position.x >= 0 ? spread : -spread),
                       position.z + (position.z >= 0 ? spread : -kBottomMargin));
     }

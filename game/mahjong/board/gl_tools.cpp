@@ -2,12 +2,13 @@
 
 #include "framework/core/v.h"
 #include "game/mahjong/board/rules/e_card_type.h"
+#include "game/mahjong/level/mahjong_asset_define.h"
 #include "platform/core/log.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 
 std::string MExcelLayOutTools::GetxlsxPath(int fileNumber) {
-    return fmt::format("config/assets/vbundles/xlsxassets/mahjlayout/{}.asset", fileNumber);
+    return fmt::format("{}/{}.asset", MahjongAssetDefine::LAYOUT_LEVEL_DATA_PATH, fileNumber);
 }
 
 namespace GLTools {

@@ -57,7 +57,23 @@ float GLTools::CauculateCameraDistanceByWidth(const Camera& camera, float width,
 }
 
 float GLTools::CauculateCameraDistanceByHeight(float height, float fov) {
-    return height / 2 / std::tan(glm::radians(fov / 2));
+    return height / CauculateCameraHeight(1, fov);
+}
+
+float GLTools::CauculateCameraHeight(float distance, float fov) {
+    return 2 * distance * std::tan(glm::radians(fov / 2));
+}
+
+float GLTools::CauculateCameraWidth(const Camera& camera, float distance, float fov) {
+    return CauculateCameraHeight(distance, fov) * camera.aspect();
+}
+
+float GLTools::CauculateCameraFOV(const Camera& camera, float width, float height, float distance) {
+    return 2 * glm::degrees(std::atan(std::min(height, width / camera.aspect()) / distance));
+}
+
+float GLTools::CauculateCameraDistance(const Camera& camera, float width, float height, float fov) {
+    return CauculateCameraDistanceByHeight(2 * std::min(height, width / camera.aspect()), fov);
 }
 
 }  // namespace Menagerie::MahjPlayGameLogic

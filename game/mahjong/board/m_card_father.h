@@ -45,6 +45,14 @@ namespace GLTools {
 float CauculateCameraDistanceByWidth(const Camera& camera, float width, float fov);
 float CauculateCameraDistanceByHeight(float height, float fov);
 
+// How much such a view takes in at that distance.
+float CauculateCameraHeight(float distance, float fov);
+float CauculateCameraWidth(const Camera& camera, float distance, float fov);
+
+// Each other's inverse. Here `width` and `height` count from the middle of the view, and the nearer edge decides.
+float CauculateCameraFOV(const Camera& camera, float width, float height, float distance);
+float CauculateCameraDistance(const Camera& camera, float width, float height, float fov);
+
 }  // namespace GLTools
 
 }  // namespace Menagerie::MahjPlayGameLogic

@@ -24,10 +24,9 @@ MCardLayout::MCardLayout(Ref<Node> mahjongParent, Ref<Node> effectParent, DealRu
 // Building.
 
 bool MCardLayout::InitVirtualCards(const MahjlayoutRowData& layout) {
-    const std::vector<CardState> cards = CardsOf(layout);
-    _extent = ExtentOf(cards);
+    _layoutCards = CardsOf(layout);
 
-    const Deal deal = DealFirst(cards, _rules, Random::stream());
+    const Deal deal = DealFirst(_layoutCards, _rules, Random::stream());
     CreateICards(deal.cards);
     return deal.moves.has_value();
 }
@@ -43,6 +42,10 @@ void MCardLayout::CreateICards(const std::vector<CardState>& dealt) {
     }
     _pile.RefreshCanClickCardsForCreateStage();
 
+    LoadICardsEntity();
+}
+
+void MCardLayout::LoadICardsEntity() {
     for (const auto& card : _dealtCards) card->LoadEntity();
     _isBeginLoad = true;
 }
@@ -123,7 +126,8 @@ void MCardLayout::PlayCannotClickAnim(ICard& card) {
     } else if (card.IsHadFactor(ECardType::LongZi)) {
         MTools::PlaySound(CAudioID::Mahjong_CantClickByLongZi);
     } else {
-        MTools::PlaySound(card.IsHadFactor(ECardType::Fog) ? CAudioID::Mahjong_CantClickByIce : CAudioID::Mahjong_CantClick);
+        MTools::PlaySound(card.IsHadFactor(ECardType::Fog) ? CAudioID::Mahjong_CantClickByIce
+                                                           : CAudioID::Mahjong_CantClick);
     }
 }
 
@@ -157,6 +161,16 @@ void MCardLayout::RemoveMahjCard(CardStateList cards) {
 
 void MCardLayout::ChangeCardClickState(CardState& card, bool state, int effectKey, ECardType cardType) {
     _pile.ChangeCardClickState(card, state, effectKey, cardType);
+}
+
+std::shared_ptr<ICard> MCardLayout::GetMatchedCard(const ICard* card) const {
+    CardList free = AsCards(_pile.canClickCards());
+    if (card)
+        std::erase_if(free,
+                      [&](const auto& other) { return MatchRule::MatchCheck(*card, *other) == EMatchOperater::None; });
+    if (free.empty()) return nullptr;
+    if (!card) return free[Random::Range(0, static_cast<int>(free.size()))];
+    return *std::ranges::max_element(free, {}, [](const auto& other) { return other->cardPos().Z; });
 }
 
 bool MCardLayout::CheckIsAlive() const {

@@ -51,7 +51,7 @@ public:
     const CardPile& pile() const { return _pile; }
     int GetMaxLayer() const { return static_cast<int>(_pile.layers().size()); }
     int GetRemainCardsCount() const { return _pile.cardCount(); }
-    /// The extent of the tiles; `GetCardsField2` widens it for perspective.
+    /// The extent of the whole layout, however many of its tiles are left; `GetCardsField2` widens it for perspective.
     CardsField GetCardsField() const;
     CardsField GetCardsField2() const;
 
@@ -67,6 +67,8 @@ public:
     void RemoveMahjCard(ICard& card);
     void RemoveMahjCard(ICard& first, ICard& second);
     void ChangeCardClickState(CardState& card, bool state, int effectKey, ECardType cardType) override;
+    /// The highest free tile that matches this one; for null, any free tile at random. Null when there is none.
+    std::shared_ptr<ICard> GetMatchedCard(const ICard* card) const;
     /// A move is left.
     bool CheckIsAlive() const;
     bool CheckIsFinished() const;
@@ -102,6 +104,7 @@ private:
 
     void CreateICards(const std::vector<CardState>& dealt);
     void PlaySweep(const std::shared_ptr<CardSweep>& sweep, std::function<void()> onFinished);
+    void LoadICardsEntity();
     void CheckIsLoaded();
     void RemoveMahjCard(CardStateList cards);
     void AddEffect(const std::shared_ptr<VGameObject>& effect, Node& parent, Vec3 position);
@@ -115,7 +118,7 @@ private:
     Ref<Node> _mahjongParent;
     Ref<Node> _effectParent;
     DealRules _rules;
-    GridExtent _extent;  ///< Of the whole layout, which is what the camera shows.
+    std::vector<CardState> _layoutCards;  ///< As the layout has them, which is what the camera shows.
 
     CardList _dealtCards;  ///< Keeps the tiles of `_pile` in memory: it may still hold destroyed ones.
     CardPile _pile;

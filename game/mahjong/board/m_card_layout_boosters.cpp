@@ -3,6 +3,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/board/rules/match_rule.h"
 #include "game/mahjong/dealer/deal.h"
 #include "game/mahjong/level/m_game_play_single.h"
@@ -50,7 +51,8 @@ CardList MCardLayout::HighLightFindedCards(int pairCount, bool isGuide, int card
     CardList found = AsCards(MatchRule::FindHintPairs(_pile, pairCount, cardtag));
     for (size_t index = 0; index < found.size(); ++index) {
         const bool isFirstPair = index < 2;
-        found[index]->ShowFindTipEffect(true, isGuide, isFirstPair ? MahjongAssetDefine::EFFECT_TIP_1 : MahjongAssetDefine::EFFECT_TIP_2);
+        found[index]->ShowFindTipEffect(
+            true, isGuide, isFirstPair ? MahjongAssetDefine::EFFECT_TIP_1 : MahjongAssetDefine::EFFECT_TIP_2);
     }
     return found;
 }
@@ -70,7 +72,8 @@ bool MCardLayout::ReAssignICards() {
 
     // Tiles come back as the kind that they are now: a broken stone stays broken.
     std::vector<CardState> snapshot;
-    for (const CardState* card : _pile.CardsFromBottom()) snapshot.emplace_back(card->cardPos(), card->cardType(), card->cardTag());
+    for (const CardState* card : _pile.CardsFromBottom())
+        snapshot.emplace_back(card->cardPos(), card->cardType(), card->cardTag());
 
     _isLoaded = false;
     MGamePlaySingle::Current().PauseBoard(true);
@@ -80,7 +83,7 @@ bool MCardLayout::ReAssignICards() {
 }
 
 void MCardLayout::ReAssignICards2(const std::vector<CardState>& snapshot) {
-    CreateICards(DealAgain(snapshot, _extent, _rules, Random::stream()).cards);
+    CreateICards(DealAgain(snapshot, ExtentOf(_layoutCards), _rules, Random::stream()).cards);
     PlayStartAnim();
     MGamePlaySingle::Current().PauseBoard(false);
 }
@@ -122,7 +125,8 @@ void MCardLayout::FireWorkRemoveCard(ICard& card) {
 std::vector<ECardType> MCardLayout::GetAllObastacleCardInScene() const {
     std::vector<ECardType> types;
     for (const CardState* card : _pile.CardsFromTop()) {
-        if (card->IsObstacle() && std::ranges::find(types, card->cardType()) == types.end()) types.push_back(card->cardType());
+        if (card->IsObstacle() && std::ranges::find(types, card->cardType()) == types.end())
+            types.push_back(card->cardType());
     }
     return types;
 }

@@ -5,8 +5,7 @@
 namespace Menagerie::MahjPlayGameLogic {
 
 CardDifficultyResult LevelDiffStategy::Cauculate(int key, int signCount) {
-    std::vector<int> signs = _allSigns;
-    GLTools::ListRandom(signs, _random);
+    const std::vector<int> signs = GLTools::ListRandomNoChange(_allSigns, _random);
 
     const auto firstUnused = signs.begin() + std::clamp(signCount, 0, static_cast<int>(signs.size()));
     return {key, {signs.begin(), firstUnused}, {firstUnused, signs.end()}};

@@ -14,4 +14,10 @@ void ListRandom(std::vector<T>& list, RandomStream& random) {
     for (int index = 0; index < count; ++index) std::swap(list[index], list[random.Range(0, count - 1)]);
 }
 
+template <class T>
+std::vector<T> ListRandomNoChange(std::vector<T> list, RandomStream& random) {
+    ListRandom(list, random);
+    return list;
+}
+
 }  // namespace Menagerie::MahjPlayGameLogic::GLTools

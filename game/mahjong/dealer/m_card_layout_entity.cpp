@@ -8,6 +8,7 @@
 #include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "game/mahjong/level/mahjong_asset_define.h"
 #include "platform/anim/tween.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
@@ -15,8 +16,6 @@
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
-
-constexpr char kTemplatePath[] = "resources/assets/vbundles/mahjong/mahjong_layout.object";
 
 constexpr float CAMERA_ANGLE = 15;
 /// What the template's camera keeps from its focus by itself.
@@ -54,7 +53,7 @@ MCardLayoutEntity::MCardLayoutEntity(const MahjlevelRowData& row, MahjlayoutRowD
 
 void MCardLayoutEntity::OnCreate() {
     VAsyncGameObject::OnCreate();
-    LoadGameObject(kTemplatePath);
+    LoadGameObject(MahjongAssetDefine::CARD_LAYOUT_PATH);
 }
 
 void MCardLayoutEntity::InitGameObject() {

@@ -1,6 +1,5 @@
 #include "game/mahjong/dealer/m_card_layout_manager.h"
 
-#include "framework/tables/common_tables.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/constants/e_constance_id.h"
 #include "game/foundation/items/m_item_module.h"
@@ -28,6 +27,7 @@ namespace Menagerie::MahjPlayGameLogic {
 namespace {
 
 constexpr float kBoardSpacing = 19;
+/// What distances are worked out for. The templates have a longer lens, and stand further back to make up for it.
 constexpr float kFieldOfView = 40;
 /// Room for the edge tiles themselves and for the panel around them.
 constexpr Vec2 kBoardMargin{4.5f, 1.95f};
@@ -63,107 +63,115 @@ bool MCardLayoutManager::StartGame(int levelKey) {
         return false;
     }
 
-    _layoutDataList = GLTools::GetLevelDataList(levelKey);
-    if (_layoutDataList.empty()) return false;
+    m_LayoutDataList = GLTools::GetLevelDataList(levelKey);
+    if (m_LayoutDataList.empty()) return false;
 
     _gameLevelData = V::RowData<GamelevelRowData>(levelKey);
-    _levelData->_maxLayoutCount = static_cast<int>(_layoutDataList.size());
+    _levelData->_maxLayoutCount = static_cast<int>(m_LayoutDataList.size());
     _isLoading = true;
-    _cameraEntity = MakeChild<MCardFather>();
-    _cameraEntity->onEntityLoadFinish.Subscribe(*this, [this] { OnCameraLoadFinished(); });
+    m_CameraEntity = MakeChild<MCardFather>();
+    m_CameraEntity->onEntityLoadFinish.Subscribe(*this, [this] { OnCameraLoadFinished(); });
     return true;
 }
 
 void MCardLayoutManager::OnCameraLoadFinished() {
     LevelDiffStategy strategy(MGLogicAssetModule::GetAllSignList(), Random::stream());
-    for (const MahjlevelRowData* row : _layoutDataList) {
+    for (const MahjlevelRowData* row : m_LayoutDataList) {
         const auto entity = MCardLayoutEntity::Create(*row, strategy.Cauculate(row->key, row->signcount),
                                                       _gameLevelData->shuffle_pairs);
         if (!entity) continue;
 
-        entity->gameobject()->SetParent(_cameraEntity->layoutFather());
+        entity->gameobject()->SetParent(m_CameraEntity->layoutFather());
         AddToDirveList(entity);
-        _layoutEntities.push_back(entity);
+        m_LayoutEntities.push_back(entity);
     }
 }
 
 void MCardLayoutManager::DoUpdate() {
     if (_isLoading) CheckLoadStateUpdate();
+    if (_currentLayoutEntity && m_CameraEntity->iCardCamera()->aspect() != _framedAspect) FrameCameras();
     VLogic::DoUpdate();
 }
 
 void MCardLayoutManager::CheckLoadStateUpdate() {
-    if (!_cameraEntity->layoutFather() && !_cameraEntity->hasLoadFailed()) return;
+    if (!m_CameraEntity->layoutFather() && !m_CameraEntity->hasLoadFailed()) return;
     DropFailedBoards();
-    if (!std::ranges::all_of(_layoutEntities, &MCardLayoutEntity::isLoaded)) return;
+    if (!std::ranges::all_of(m_LayoutEntities, &MCardLayoutEntity::isLoaded)) return;
 
     _isLoading = false;
-    if (_layoutEntities.empty()) {
+    if (m_LayoutEntities.empty()) {
         Log::Error("Level {} has no board that can be played", _gameLevelData->key);
         onLoadFailed.Raise();
         return;
     }
 
     ArrangeBoards();
+    FrameCameras();
     SetCurrentLayout(0);
     PlayOpening();
     onBoardsLoaded.Raise();
 }
 
 void MCardLayoutManager::DropFailedBoards() {
-    for (const auto& entity : _layoutEntities) {
+    for (const auto& entity : m_LayoutEntities) {
         if (entity->hasFailed()) entity->Destroy();
     }
-    std::erase_if(_layoutEntities, std::mem_fn(&MCardLayoutEntity::isDestroyed));
-    _levelData->_maxLayoutCount = static_cast<int>(_layoutEntities.size());
+    std::erase_if(m_LayoutEntities, std::mem_fn(&MCardLayoutEntity::isDestroyed));
+    _levelData->_maxLayoutCount = static_cast<int>(m_LayoutEntities.size());
 }
 
 void MCardLayoutManager::DoDestroy() {
-    _isOperable = false;
+    m_isOperable = false;
     _isLoading = false;
     // The boards stand inside the root's instance, so they go first.
-    for (const auto& entity : _layoutEntities) entity->Destroy();
-    _layoutEntities.clear();
+    for (const auto& entity : m_LayoutEntities) entity->Destroy();
+    m_LayoutEntities.clear();
     _currentLayoutEntity = nullptr;
-    _cameraEntity = nullptr;
+    m_CameraEntity = nullptr;
     VLogic::DoDestroy();
 }
 
 // Cameras.
 
 void MCardLayoutManager::ArrangeBoards() {
-    float x = -kBoardSpacing * static_cast<float>(_layoutEntities.size() - 1) / 2;
-    for (const auto& entity : _layoutEntities) {
+    float x = -kBoardSpacing * static_cast<float>(m_LayoutEntities.size() - 1) / 2;
+    for (const auto& entity : m_LayoutEntities) {
         entity->gameobject()->SetLocalPosition({x, 0, 0});
-        FrameBoard(*entity);
         x += kBoardSpacing;
     }
+}
+
+/// Sets each board's own view and that of all together, whichever is live.
+void MCardLayoutManager::FrameCameras() {
+    const Camera& camera = *m_CameraEntity->iCardCamera();
+    _framedAspect = camera.aspect();
+
+    CardsField all;
+    for (const auto& entity : m_LayoutEntities) {
+        if (entity->isDestroyed()) continue;
+        FrameBoard(*entity);
+        all.Include(entity->cardLayout()->GetCardsField());
+    }
+    const float width = all.maxX - all.minX + kOverviewMargin;
+    m_CameraEntity->SetFocusTransform(GLTools::CauculateCameraDistanceByWidth(camera, width, kFieldOfView));
 }
 
 void MCardLayoutManager::FrameBoard(MCardLayoutEntity& entity) {
     const CardsField field = entity.cardLayout()->GetCardsField2();
     const Vec2 size = Vec2(field.maxX - field.minX, field.maxY - field.minY) + kBoardMargin;
     entity.SetFocusTransform(
-        GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), size.x, kFieldOfView),
+        GLTools::CauculateCameraDistanceByWidth(*m_CameraEntity->iCardCamera(), size.x, kFieldOfView),
         GLTools::CauculateCameraDistanceByHeight(size.y, kFieldOfView), (field.maxY - std::abs(field.minY)) / 2);
 }
 
-void MCardLayoutManager::FrameAllBoards() {
-    CardsField field;
-    for (const auto& entity : _layoutEntities) {
-        field.Include(entity->cardLayout()->GetCardsField());
-        entity->SetCameraPriority(kIdlePriority);
-    }
-
-    const float width = field.maxX - field.minX + kOverviewMargin;
-    _cameraEntity->SetFocusTransform(
-        GLTools::CauculateCameraDistanceByWidth(*_cameraEntity->iCardCamera(), width, kFieldOfView));
-    _cameraEntity->SetCameraPriority(kLivePriority);
+void MCardLayoutManager::LookAtAllLayouts() {
+    m_CameraEntity->SetCameraPriority(kLivePriority);
+    for (const auto& entity : m_LayoutEntities) entity->SetCameraPriority(kIdlePriority);
 }
 
 void MCardLayoutManager::LookAtCurrentLayout() {
-    _cameraEntity->SetCameraPriority(kIdlePriority);
-    for (const auto& entity : _layoutEntities)
+    m_CameraEntity->SetCameraPriority(kIdlePriority);
+    for (const auto& entity : m_LayoutEntities)
         entity->SetCameraPriority(entity == _currentLayoutEntity ? kLivePriority : kIdlePriority);
 }
 
@@ -171,23 +179,23 @@ void MCardLayoutManager::LookAtCurrentLayout() {
 
 void MCardLayoutManager::PlayOpening() {
     Delay(*this, kStartAnimDelay, [this] {
-        for (const auto& entity : _layoutEntities) entity->cardLayout()->PlayStartAnim();
+        for (const auto& entity : m_LayoutEntities) entity->cardLayout()->PlayStartAnim();
     });
 
     const auto goToFirstBoard = [this] {
         LookAtCurrentLayout();
         Delay(*this, kArrivalSeconds, [this] { EnterFirstLittleLevel(); });
     };
-    if (_layoutEntities.size() == 1) {
+    if (m_LayoutEntities.size() == 1) {
         goToFirstBoard();
     } else {
-        FrameAllBoards();
+        LookAtAllLayouts();
         Delay(*this, kOverviewSeconds, goToFirstBoard);
     }
 }
 
 void MCardLayoutManager::SetCurrentLayout(int index) {
-    _currentLayoutEntity = _layoutEntities[index];
+    _currentLayoutEntity = m_LayoutEntities[index];
     _levelData->_currentLayoutDataID = _currentLayoutEntity->row().layout;
 }
 
@@ -197,7 +205,7 @@ MCardLayout* MCardLayoutManager::currentLayout() const {
 
 bool MCardLayoutManager::isPlayAble() const {
     const MCardLayout* layout = currentLayout();
-    return _isOperable && layout && layout->isLoaded() && layout->isCanGaming();
+    return m_isOperable && layout && layout->isLoaded() && layout->isCanGaming();
 }
 
 bool MCardLayoutManager::HasNextLittleLevel() const {
@@ -210,12 +218,12 @@ void MCardLayoutManager::EnterFirstLittleLevel() {
 
 void MCardLayoutManager::EnterOtherLittleLevel() {
     const int index = _levelData->currentLevelIndex();
-    if (index >= 2) _layoutEntities[index - 1]->Destroy();
+    if (index >= 2) m_LayoutEntities[index - 1]->Destroy();
     EnterLittleLevel(EGameProgresss::EnterOtherLittleLevel);
 }
 
 void MCardLayoutManager::EnterLittleLevel(EGameProgresss progress) {
-    _isOperable = true;
+    m_isOperable = true;
     GamingPanel().PlayEnterAnim();
 
     MGamePlaySingle& level = MGamePlaySingle::Current();
@@ -231,7 +239,7 @@ void MCardLayoutManager::UpdateUIPanelState() {
 
 bool MCardLayoutManager::NextLevel() {
     const bool isWon = !HasNextLittleLevel();
-    _isOperable = false;
+    m_isOperable = false;
     _levelData->_remainCardCount += currentLayout()->GetRemainCardsCount();
     ++_levelData->_currentLevelIndex;
 
@@ -249,7 +257,8 @@ bool MCardLayoutManager::NextLevel() {
 // Results.
 
 void MCardLayoutManager::PayReward() {
-    const int dollars = CauculatePassLevelReward(*_gameLevelData, _levelData->remainCardCount(), DollarsPerCard());
+    const int dollars =
+        CauculatePassLevelReward(*_gameLevelData, _levelData->remainCardCount(), DollarsPerCard());
     const int gold = _gameLevelData->coinreward;
 
     MItemModule& items = M::ItemModule();
@@ -275,7 +284,7 @@ void MCardLayoutManager::EnterStalemateState() {
 void MCardLayoutManager::OnObserveGameRsult(EGameProgresss progress) {
     if (progress != EGameProgresss::Fail && progress != EGameProgresss::Victory) return;
 
-    for (const MahjlevelRowData* row : _layoutDataList) {
+    for (const MahjlevelRowData* row : m_LayoutDataList) {
         if (row->pairactive > 0) M::Archive().mahjongLevelRecord().AddOnePlayCount(row->key);
     }
 }

@@ -36,7 +36,7 @@ public:
 
     std::shared_ptr<const MLayoutManagerData> levelData() const { return _levelData; }
     // Each is null until it is loaded.
-    MCardFather* layoutFather() const { return _cameraEntity.get(); }
+    MCardFather* layoutFather() const { return m_CameraEntity.get(); }
     MCardLayoutEntity* currentLayoutEntity() const { return _currentLayoutEntity.get(); }
     MCardLayout* currentLayout() const;
 
@@ -61,8 +61,9 @@ private:
     void CheckLoadStateUpdate();
     void DropFailedBoards();
     void ArrangeBoards();
+    void FrameCameras();
     void FrameBoard(MCardLayoutEntity& entity);
-    void FrameAllBoards();
+    void LookAtAllLayouts();
     void PlayOpening();
     void SetCurrentLayout(int index);
     void LookAtCurrentLayout();
@@ -74,12 +75,13 @@ private:
 
     std::shared_ptr<MLayoutManagerData> _levelData = std::make_shared<MLayoutManagerData>();
     const GamelevelRowData* _gameLevelData = nullptr;
-    std::vector<const MahjlevelRowData*> _layoutDataList;
-    std::shared_ptr<MCardFather> _cameraEntity;
-    std::vector<std::shared_ptr<MCardLayoutEntity>> _layoutEntities;
+    std::vector<const MahjlevelRowData*> m_LayoutDataList;
+    std::shared_ptr<MCardFather> m_CameraEntity;
+    std::vector<std::shared_ptr<MCardLayoutEntity>> m_LayoutEntities;
     std::shared_ptr<MCardLayoutEntity> _currentLayoutEntity;
-    bool _isOperable = false;
+    bool m_isOperable = false;
     bool _isLoading = false;
+    float _framedAspect = 0;  ///< The shape of the screen that the cameras are set for.
 };
 
 }  // namespace Menagerie::MahjPlayGameLogic

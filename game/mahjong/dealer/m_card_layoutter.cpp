@@ -5,6 +5,7 @@
 namespace Menagerie::MahjPlayGameLogic::MCardLayoutter {
 namespace {
 
+/// How far beyond the layer's tiles a spot may lie.
 constexpr int kMargin = 4;
 
 GridExtent WindowAround(std::span<const MCardPos> layer, const GridExtent& extent) {
@@ -27,7 +28,7 @@ std::optional<MCardPos> GetCanClickedPos(const MCardPos& matched, int z, std::sp
     for (int x = window.minX; x <= window.maxX; ++x) {
         for (int y = window.minY; y <= window.maxY; ++y) {
             const auto touches = [&](const MCardPos& tile) {
-                return std::abs(tile.X - x) <= 2 && std::abs(tile.Y - y) <= 2;
+                return std::abs(tile.X - x) <= kTouching && std::abs(tile.Y - y) <= kTouching;
             };
             if (GLTools::Position2Key(x, y, z) == kLayoutLock || touches(matched) ||
                 std::ranges::any_of(layer, touches))

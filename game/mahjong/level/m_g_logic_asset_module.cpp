@@ -1,10 +1,12 @@
 #include "game/mahjong/level/m_g_logic_asset_module.h"
 
+#include "framework/assets/v_bundle.h"
 #include "framework/assets/v_load_module.h"
 #include "framework/tables/row_bases.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/mahjong/tiles/card_factory.h"
 #include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/scene/object_template.h"
@@ -28,6 +30,20 @@ constexpr std::pair<int, int> kEffectPools[] = {
     {EFFECT_BOMB, 1},   {EFFECT_CLEAN, 1},   {EFFECT_SUNSHINE, 1}, {EFFECT_ARTILLERY, 1}, {EFFECT_FIREWORK, 6},
     {EFFECT_ROCKET, 6}, {EFFECT_CLICKED, 2}, {EFFECT_TIP_2, 2},    {EFFECT_TIP_1, 2},
 };
+
+/// Tiles are made a batch at a time, so that the transition keeps moving.
+constexpr int kTilesPerBatch = 64;
+
+/// Grows a pool towards `count` instances by at most `batch`. True when it is large enough, or can never be.
+bool GrowPool(const std::string& path, int count, int batch) {
+    const std::shared_ptr<VBundle> bundle = V::LoadModule().GetBundle(path);
+    if (!bundle || !dynamic_cast<const ObjectTemplate*>(bundle->asset().get())) return true;
+
+    const int missing = count - bundle->idleInstanceCount() - bundle->busyInstanceCount();
+    bundle->PreLoadAsset({}, std::min(missing, batch));
+    bundle->SupplyInstance();
+    return missing <= batch;
+}
 
 std::optional<MMahjongMeshMgr> ReadMeshSet(const std::shared_ptr<ObjectTemplate>& set,
                                            std::string_view errorIfMissing) {
@@ -115,10 +131,28 @@ void MGLogicAssetModule::PreInstaceMahjongGameEntity() {
         const EffectRowBase* row = V::RowData<EffectRowBase>(effectKey);
         if (!row) continue;
 
-        V::LoadModule().PreLoadAsset(row->resPath, {}, count);
-        // A use keeps the pool from being collected while the level runs.
-        GetAsset<ObjectTemplate>(row->resPath, [](const auto&) {});
+        // The use keeps the pool from being collected while the level runs.
+        GetAsset<ObjectTemplate>(row->resPath,
+                                 [row, count = count](const auto&) { GrowPool(row->resPath, count, count); });
     }
+}
+
+void MGLogicAssetModule::HoldTileTemplates() {
+    _tileCounts.emplace();
+    for (const MahjlevelRowData* board : GLTools::GetLevelDataList(GetGameLevelDataKeyByGameStage())) {
+        const MahjlayoutRowData* layout = GLTools::FindLayout(board->layout);
+        if (!layout) continue;
+        for (const int type : layout->TypePosList)
+            ++(*_tileCounts)[CardFactory::GetTemplatePath(static_cast<ECardType>(type))];
+    }
+    for (const auto& [path, count] : *_tileCounts) GetAsset<ObjectTemplate>(path, [](const auto&) {});
+}
+
+/// One batch for each template; true when every tile of the level has its instance.
+bool MGLogicAssetModule::FillTilePools() {
+    bool areFull = true;
+    for (const auto& [path, count] : *_tileCounts) areFull &= GrowPool(path, count, kTilesPerBatch);
+    return areFull;
 }
 
 void MGLogicAssetModule::DoUpdate() {
@@ -128,6 +162,8 @@ void MGLogicAssetModule::DoUpdate() {
 
 void MGLogicAssetModule::DoLoadInUpdate() {
     if (!_isBeginLoad || _pendingCount > 0) return;
+    if (!_tileCounts) return HoldTileTemplates();
+    if (!FillTilePools()) return;
 
     _isBeginLoad = false;
     std::exchange(_onLoadSuccessed, {})(_bgTexture && _normalMahjongMeshMgr && _targetMahjongMeshMgr);
@@ -144,6 +180,7 @@ void MGLogicAssetModule::RetrieveAllAsset() {
     _normalMahjongMeshMgr.reset();
     _targetMahjongMeshMgr.reset();
     _mahjLayoutSheetDict.clear();
+    _tileCounts.reset();
     for (const std::string& path : std::exchange(_gotPaths, {})) V::LoadModule().RetrieveAsset(path);
 }
 

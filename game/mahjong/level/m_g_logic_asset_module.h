@@ -48,6 +48,8 @@ private:
     void LoadAssetMahjongGameAsset();
     void LoadLayoutFiles();
     void PreInstaceMahjongGameEntity();
+    void HoldTileTemplates();
+    bool FillTilePools();
     void DoLoadInUpdate();
 
     std::map<EMahjongAsset, std::shared_ptr<Material>> _matTypeDict;
@@ -55,6 +57,9 @@ private:
     std::optional<MMahjongMeshMgr> _normalMahjongMeshMgr;
     std::optional<MMahjongMeshMgr> _targetMahjongMeshMgr;
     std::map<int, std::shared_ptr<MahjlayoutSheetData>> _mahjLayoutSheetDict;
+
+    /// The level's tiles, counted by the path of their template once the layouts have arrived.
+    std::optional<std::map<std::string, int>> _tileCounts;
 
     Owner _requests;
     std::vector<std::string> _gotPaths;  ///< Each holds one use of its bundle.

@@ -249,6 +249,10 @@ void MGamePlaySingle::EndGame2() {
     V::LoadModule().GCUnUseBundle();
 }
 
+void MGamePlaySingle::EndGame3() {
+    if (m_LoadState != ELoadState::LoadingLayoutEntity) ClearAllCache();
+}
+
 void MGamePlaySingle::Force2EndGame() {
     onNotifyGameResult.Clear();
     onClickCard.Clear();

@@ -44,6 +44,8 @@ public:
     void RestartGame();
     /// Returns to the zoo. Whatever the level still meant to do is dropped.
     void EndGame();
+    /// Forgets the level where it stands, with no way back to the zoo. Does nothing while its boards are being built.
+    void EndGame3();
     /// For a soft restart: forgets the level and every listener at once.
     void Force2EndGame();
     /// Sends the statistics of a victory or a fail, then raises `onNotifyGameResult`.

@@ -13,8 +13,11 @@ inline constexpr char BG_2[] = "resources/assets/vbundles/bg/bg2.jpg";
 inline constexpr char NORMAL_MAHJONG_MESH_PATH[] = "resources/assets/vbundles/mahjong/mahjong_common_all.object";
 inline constexpr char TARGET_MAHJONG_MESH_PATH[] = "resources/assets/vbundles/mahjong/mahjong_special_all.object";
 
-// The templates of the board root and of the tiles.
+inline constexpr char LAYOUT_LEVEL_DATA_PATH[] = "config/assets/vbundles/xlsxassets/mahjlayout";
+
+// The templates of the root, of one board and of the tiles.
 inline constexpr char CARD_FATHER_PATH[] = "resources/assets/vbundles/mahjong/mahjong_game.object";
+inline constexpr char CARD_LAYOUT_PATH[] = "resources/assets/vbundles/mahjong/mahjong_layout.object";
 inline constexpr char CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong.object";
 inline constexpr char STONE_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_stone.object";
 inline constexpr char LONGZI_CARD_PATH[] = "resources/assets/vbundles/mahjong/mahjong_longzi.object";

@@ -22,4 +22,14 @@ std::shared_ptr<ICard> CardFactory::CreateCards(MCardLayout& layout, const CardS
     }
 }
 
+const char* CardFactory::GetTemplatePath(ECardType type) {
+    switch (type) {
+        case ECardType::Stone: return MahjongAssetDefine::STONE_CARD_PATH;
+        case ECardType::LongZi: return MahjongAssetDefine::LONGZI_CARD_PATH;
+        case ECardType::Fog: return MahjongAssetDefine::FOG_CARD_PATH;
+        case ECardType::AIMCard: return MahjongAssetDefine::AIM_CARD_PATH;
+        default: return MahjongAssetDefine::CARD_PATH;
+    }
+}
+
 }  // namespace Menagerie::MahjPlayGameLogic

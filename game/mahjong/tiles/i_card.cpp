@@ -5,6 +5,7 @@
 #include "game/foundation/tools/m_tools.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "game/mahjong/tiles/card_factory.h"
 #include "game/mahjong/tiles/effects/glow_effects.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -34,12 +35,8 @@ ICard::ICard(MCardLayout& fatherLayOut, const CardState& dealt, Ref<Node> parent
     _gameobject->SetLocalPosition(cardPos().localPosition());
 }
 
-std::string ICard::templatePath() const {
-    return MahjongAssetDefine::CARD_PATH;
-}
-
 void ICard::LoadEntity() {
-    LoadGameObject(templatePath());
+    LoadGameObject(CardFactory::GetTemplatePath(cardType()));
 }
 
 void ICard::InitGameObject() {
@@ -65,13 +62,13 @@ void ICard::CloseBoxCollider() {
 // The look.
 
 void ICard::SetMeshBySign() {
-    if (const CardsignRowData* row = FindMatSign(LogLevel::Warning)) {
+    if (const CardsignRowData* row = GetMatSign(LogLevel::Warning)) {
         _baseRenderer->SetMesh(M::GLogicAssetModule().GetNormalMahjongMesh(row->index));
         SetMaterialColor();
     }
 }
 
-const CardsignRowData* ICard::FindMatSign(LogLevel whenMissing) const {
+const CardsignRowData* ICard::GetMatSign(LogLevel whenMissing) const {
     const CardsignRowData* row = Tables::GetRow<CardsignRowData>(cardSign(), {});
     if (!row) Log::Write(whenMissing, fmt::format("花色表无法读取 = {}", cardSign()));
     return row;
@@ -143,7 +140,7 @@ Vec3 ICard::clickEffectPosition() const {
 }
 
 Vec3 ICard::findTipPosition() const {
-    return {0, kSizeY / 2, 0};
+    return {0, SizeY / 2, 0};
 }
 
 void ICard::AttachGlow(const VGameObject& glow, Vec3 position) {
@@ -197,9 +194,13 @@ void ICard::PlayPopAnimation(float shrinkSeconds) {
 
 // Leaving.
 
-void ICard::LeaveBoard() {
-    if (_fatherLayOut) _fatherLayOut->RemoveMahjCard(*this);
-    Destroy();
+void ICard::RemoveObstacle(bool isShowEffect) {
+    if (RemoveType() == ObstacleRemoveType::SelfDeal) {
+        ChangeCardType(ECardType::Normal, isShowEffect);
+    } else if (IsObstacle()) {
+        if (_fatherLayOut) _fatherLayOut->RemoveMahjCard(*this);
+        Destroy();
+    }
 }
 
 void ICard::DelayDestroy(int frameCount, float delaySeconds) {

@@ -54,7 +54,7 @@ public:
     void PlayPopAnimation(float shrinkSeconds);
 
     /// What the clean booster does to it: it turns ordinary, or leaves the board. Nothing for a plain tile or a target.
-    virtual void RemoveObstacle(bool /*isShowEffect*/) {}
+    virtual void RemoveObstacle(bool isShowEffect);
 
     /// Destroys it once both that many updates and that much scaled time have passed.
     void DelayDestroy(int frameCount, float delaySeconds);
@@ -71,7 +71,6 @@ protected:
     void InitGameObject() override;
     void OnClickStateChanged() override;
 
-    virtual std::string templatePath() const;
     /// The renderer that stands for the tile, which is tinted and outlined.
     virtual Ref<MeshRenderer> GetPreRenderer() const { return _baseRenderer; }
     virtual std::shared_ptr<Material> GetNormalMaterial() const { return _baseNormalMaterial; }
@@ -85,13 +84,12 @@ protected:
     virtual Vec3 findTipPosition() const;
 
     /// The row of its face; null, with a message of that level, when there is none.
-    const CardsignRowData* FindMatSign(LogLevel whenMissing) const;
+    const CardsignRowData* GetMatSign(LogLevel whenMissing) const;
     /// White while the tile is free, grey while it is not.
     Color tint() const;
     void SetMaterialColor();
     void SetMahjongOutLine(bool state);
-    /// Takes the tile off its board and destroys it.
-    void LeaveBoard();
+
     /// Undoes what a tile does to a renderer of its instance.
     static void RestoreRenderer(const Ref<MeshRenderer>& renderer, const std::shared_ptr<Material>& material);
 

@@ -9,15 +9,16 @@ MMahjongMeshMgr::MMahjongMeshMgr(const ObjectTemplate& mahjongMeshObj) {
     const Ref<Node> set = mahjongMeshObj.Instantiate();
     for (const Node* child : set->children()) {
         const MeshRenderer* renderer = child->TryGet<MeshRenderer>();
-        _meshes.push_back(renderer ? renderer->mesh() : nullptr);
+        _mahjongMeshDict.push_back(renderer ? renderer->mesh() : nullptr);
     }
     set->DestroyNow();
 }
 
 std::shared_ptr<Mesh> MMahjongMeshMgr::GetMahjongMesh(int index) const {
     if (index < 0) return nullptr;
-    if (index >= std::ssize(_meshes) || !_meshes[index]) throw std::runtime_error("_mahjongMeshObj is Null");
-    return _meshes[index];
+    if (index >= std::ssize(_mahjongMeshDict) || !_mahjongMeshDict[index])
+        throw std::runtime_error("_mahjongMeshObj is Null");
+    return _mahjongMeshDict[index];
 }
 
 }  // namespace Menagerie::MahjPlayGameLogic

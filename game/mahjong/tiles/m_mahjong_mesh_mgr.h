@@ -21,7 +21,7 @@ public:
     std::shared_ptr<Mesh> GetMahjongMesh(int index) const;
 
 private:
-    std::vector<std::shared_ptr<Mesh>> _meshes;
+    std::vector<std::shared_ptr<Mesh>> _mahjongMeshDict;
 };
 
 }  // namespace Menagerie::MahjPlayGameLogic

@@ -15,7 +15,7 @@ public:
 
     /// The tile whose corner is at that cell; null when there is none, also off the grid.
     CardState* At(int x, int y) const {
-        return x >= 0 && x < kMaxColumn && y >= 0 && y < kMaxRow ? _cells[x][y] : nullptr;
+        return x >= 0 && x < MaxColumn && y >= 0 && y < MaxRow ? _cells[x][y] : nullptr;
     }
 
     /// The tile must be on the grid, at a free place.
@@ -30,7 +30,7 @@ public:
 
 private:
     CardStateList _cards;
-    CardState* _cells[kMaxColumn][kMaxRow] = {};
+    CardState* _cells[MaxColumn][MaxRow] = {};
 };
 
 /// Bottom first.

@@ -75,6 +75,12 @@ bool CardState::IsObstacle() const {
     }
 }
 
+ObstacleRemoveType CardState::RemoveType() const {
+    const bool hidesFace =
+        _firstType == ECardType::Back || _firstType == ECardType::Stone || _firstType == ECardType::Fog;
+    return hidesFace ? ObstacleRemoveType::SelfDeal : ObstacleRemoveType::Destroy;
+}
+
 bool CardState::IsAffectOther() const {
     return _cardType == ECardType::LongZi || (_cardType == ECardType::SunShine && _isAffecter);
 }

@@ -52,6 +52,7 @@ public:
     bool IsCanMatched(int matchedsign, ECardType matchedtype) const final;
     /// Whether it counts for the clean booster. Fog does not: it goes with its sunshines.
     bool IsObstacle() const;
+    ObstacleRemoveType RemoveType() const;
     /// A cage locks its region, and an active sunshine clears the fog when it leaves.
     bool IsAffectOther() const;
     /// An unbroken stone takes part in two matches before it leaves.

@@ -23,6 +23,12 @@ enum class ESpecialCardSign { LONGZI = 901, KEY = 902, SUNSHINE = 903 };
 /// What a successful match leads to.
 enum class EMatchOperater { None, Normal, Stone, Sunshine, LongZi, AimCard };
 
+/// What becomes of a tile that a booster removes.
+enum class ObstacleRemoveType {
+    Destroy,   ///< It leaves the board.
+    SelfDeal,  ///< It stays, as an ordinary tile.
+};
+
 namespace ObstacleHelper {
 
 /// The other kind of the same obstacle: cage and key, fog and sunshine. `None` for the rest.

@@ -11,13 +11,14 @@ bool IsKind(ECardType type) {
 
 Fault FindTileFault(const CardState& card, std::span<const CardState> earlier) {
     const auto [x, y, z] = card.cardPos();
-    if (x > kMaxColumn - 2 || y > kMaxRow - 2) return "is off the grid";
+    if (x > MaxColumn - 2 || y > MaxRow - 2) return "is off the grid";
     if (card.positionKey() == kLayoutLock) return "stands where no tile may";
     if (!IsKind(card.cardType())) return "is of no known kind";
 
     for (const CardState& other : earlier) {
         const MCardPos& near = other.cardPos();
-        if (near.Z == z && std::abs(near.X - x) < 2 && std::abs(near.Y - y) < 2) return "overlaps another";
+        if (near.Z == z && std::abs(near.X - x) <= kOverlapping && std::abs(near.Y - y) <= kOverlapping)
+            return "overlaps another";
     }
     return std::nullopt;
 }

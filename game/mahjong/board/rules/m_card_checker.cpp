@@ -3,10 +3,6 @@
 namespace Menagerie::MahjPlayGameLogic::MCardChecker {
 namespace {
 
-/// Tiles overlap when their corners are at most this far apart on both axes.
-constexpr int kOverlapping = 1;
-constexpr int kTouching = 2;
-
 int CountOf(const CardLayers& layers) {
     return static_cast<int>(layers.size());
 }

@@ -6,15 +6,19 @@
 namespace Menagerie::MahjPlayGameLogic {
 
 // Tiles stand on a grid of half tiles: each covers two columns and two rows.
-inline constexpr int kMaxColumn = 28;
-inline constexpr int kMaxRow = 14;
-inline constexpr int kCentreColumn = kMaxColumn / 2 - 1;
-inline constexpr int kCentreRow = kMaxRow / 2 - 1;
+inline constexpr int MaxColumn = 28;
+inline constexpr int MaxRow = 14;
+inline constexpr int kCentreColumn = MaxColumn / 2 - 1;
+inline constexpr int kCentreRow = MaxRow / 2 - 1;
+
+// Two tiles overlap, or touch, when their corners are at most so far apart on both axes.
+inline constexpr int kOverlapping = 1;
+inline constexpr int kTouching = 2;
 
 // One column, one layer and one row in the scene.
-inline constexpr float kSizeX = 0.5f;
-inline constexpr float kSizeY = 0.65f;
-inline constexpr float kSizeZ = 0.6f;
+inline constexpr float SizeX = 0.5f;
+inline constexpr float SizeY = 0.65f;
+inline constexpr float SizeZ = 0.6f;
 
 /// A tile's column, row and layer. Rows run up the screen, and layer 0 is the bottom.
 struct MCardPos {
@@ -23,16 +27,16 @@ struct MCardPos {
     int Z = 0;
 
     /// Under the board's tile root.
-    Vec3 localPosition() const { return {(X - kCentreColumn) * kSizeX, Z * kSizeY, (Y - kCentreRow) * kSizeZ}; }
+    Vec3 localPosition() const { return {(X - kCentreColumn) * SizeX, Z * SizeY, (Y - kCentreRow) * SizeZ}; }
 
     bool operator==(const MCardPos&) const = default;
 };
 
 /// The columns and rows that tiles stand in, both ends included.
 struct GridExtent {
-    int minX = kMaxColumn - 1;
+    int minX = MaxColumn - 1;
     int maxX = 0;
-    int minY = kMaxRow - 1;
+    int minY = MaxRow - 1;
     int maxY = 0;
 
     void Include(const MCardPos& position) {

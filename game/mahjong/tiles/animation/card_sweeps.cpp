@@ -32,15 +32,19 @@ void CardSweep::DoUpdate() {
     if (!_isBegin || std::ranges::any_of(_waitingCards, isLoading)) return;
 
     _front += Time::deltaTime() * _speed;
+    FindInLineCard();
+
+    if (_front <= _end) return;
+    _isBegin = false;
+    onFinished.Raise();
+}
+
+void CardSweep::FindInLineCard() {
     const auto isReached = [this](const auto& card) { return DistanceTo(card->cardPos()) < _front; };
     for (const auto& card : _waitingCards) {
         if (isReached(card)) card->PlayAnimation(_animation);
     }
     std::erase_if(_waitingCards, isReached);
-
-    if (_front <= _end) return;
-    _isBegin = false;
-    onFinished.Raise();
 }
 
 MICardStartAnimatior::MICardStartAnimatior() : CardSweep(ECardAnim::Start, kStartSpeed) {}
@@ -57,7 +61,7 @@ CardSweep::Course MICardStartAnimatior::FindCourse(const CardList& cards) const 
         if (position.Z == 0) firstColumn = std::min(firstColumn.value_or(position.X), position.X);
         topLayer = std::max(topLayer, position.Z);
     }
-    return {static_cast<float>(firstColumn.value_or(0)), DistanceTo({kMaxColumn - 1, kMaxRow - 1, topLayer})};
+    return {static_cast<float>(firstColumn.value_or(0)), DistanceTo({MaxColumn - 1, MaxRow - 1, topLayer})};
 }
 
 MICardLeaveAnimator::MICardLeaveAnimator() : CardSweep(ECardAnim::Leave, kLeaveSpeed) {}

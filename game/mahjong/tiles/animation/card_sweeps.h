@@ -26,6 +26,9 @@ protected:
     virtual Course FindCourse(const CardList& cards) const = 0;
 
 private:
+    /// Starts the tiles that the front has passed.
+    void FindInLineCard();
+
     ECardAnim _animation;
     float _speed;
     CardList _waitingCards;

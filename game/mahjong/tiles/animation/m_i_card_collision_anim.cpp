@@ -3,10 +3,10 @@
 #include "game/foundation/constants/c_audio_id.h"
 #include "game/foundation/tools/m_tools.h"
 #include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/tiles/effects/collision_effects.h"
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/core/random.h"
-#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -54,7 +54,7 @@ float PlayNormalCardAnimation(ICard& card, const Course& course, CrashState side
     const Ref<Node>& holder = card.gameobject();
     const float sign = static_cast<float>(side);
     const float swingX = holder->localPosition().x + kSwing * sign;
-    const float touchX = course.meeting.x + kSizeX * sign;
+    const float touchX = course.meeting.x + SizeX * sign;
     const float dash = std::abs(touchX - swingX);
     const float dashSeconds = std::max(kShortestDashSeconds, dash * kDashSecondsPerUnit);
     const float alignSeconds = dash >= kLongDash ? 0.35f : 0.3f;
@@ -69,7 +69,7 @@ float PlayNormalCardAnimation(ICard& card, const Course& course, CrashState side
         const float bounceTime = collisionTime + kRestSeconds;
         flight.Insert(bounceTime, TweenLocalMoveZ(card, holder, course.meeting.z + kHop, kHopSeconds))
             .Append(TweenLocalMoveZ(card, holder, course.out->z, kFallSeconds).SetEase(Ease::InOutQuad))
-            .Insert(bounceTime, TweenLocalMoveX(card, holder, course.out->x + kSizeX * sign, kHopSeconds + kFallSeconds))
+            .Insert(bounceTime, TweenLocalMoveX(card, holder, course.out->x + SizeX * sign, kHopSeconds + kFallSeconds))
             .Insert(bounceTime, TweenLocalMoveY(card, holder, course.out->y, kHopSeconds + kFallSeconds));
     }
     flight.Unscaled();
@@ -103,9 +103,10 @@ void MICardCollisionAnim::PlayNormalCollisionAnim(MCardLayout& cardLayout, ICard
     const float collisionTime = FlyTogether(card1, card2, maxlayer);
 
     if (card1.cardType() == ECardType::SunShine) {
-        Delay(cardLayout, collisionTime, [&cardLayout, first = card1.SharedAs<ICard>(), second = card2.SharedAs<ICard>()] {
-            Shine(cardLayout, *first, *second);
-        });
+        Delay(cardLayout, collisionTime,
+              [&cardLayout, first = card1.SharedAs<ICard>(), second = card2.SharedAs<ICard>()] {
+                  Shine(cardLayout, *first, *second);
+              });
         return;
     }
 

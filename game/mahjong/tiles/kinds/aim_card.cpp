@@ -1,9 +1,9 @@
 #include "game/mahjong/tiles/kinds/aim_card.h"
 
 #include "game/mahjong/level/m_g_logic_asset_module.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
-#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 
@@ -16,16 +16,12 @@ void AIMCard::OnCreate() {
     }
 }
 
-std::string AIMCard::templatePath() const {
-    return MahjongAssetDefine::AIM_CARD_PATH;
-}
-
 std::shared_ptr<Material> AIMCard::GetClickedStateMat() const {
     return M::GLogicAssetModule().GetOutLineMat(EMahjongAsset::OUTLINE_AIM);
 }
 
 void AIMCard::SetMeshBySign() {
-    if (const CardsignRowData* row = FindMatSign(LogLevel::Error)) {
+    if (const CardsignRowData* row = GetMatSign(LogLevel::Error)) {
         _baseRenderer->SetMesh(M::GLogicAssetModule().GetTargetMahjongMesh(row->index));
         SetMaterialColor();
     }

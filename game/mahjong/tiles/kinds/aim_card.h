@@ -11,7 +11,6 @@ public:
 
 private:
     void OnCreate() override;
-    std::string templatePath() const override;
     std::shared_ptr<Material> GetClickedStateMat() const override;
     void SetMeshBySign() override;
 };

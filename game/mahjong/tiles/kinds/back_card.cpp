@@ -13,7 +13,7 @@ constexpr float kTurnSeconds = 0.3f;
 void BackCard::InitGameObject() {
     ICard::InitGameObject();
     _isShowingFront = cardType() == ECardType::Normal;
-    SetTurn(_isShowingFront ? 0 : kFaceDownAngle);
+    circle(_isShowingFront ? 0 : kFaceDownAngle);
 }
 
 void BackCard::ShowClickedEffect(bool state, int effectKey) {
@@ -44,10 +44,10 @@ void BackCard::CricleShow(bool state) {
     _isShowingFront = showsFront;
     _circleTween.Kill();
     const float end = showsFront ? 0 : kFaceDownAngle;
-    _circleTween = TweenValue(*this, _turn, end, kTurnSeconds, [this](float angle) { SetTurn(angle); });
+    _circleTween = TweenValue(*this, _turn, end, kTurnSeconds, [this](float angle) { circle(angle); });
 }
 
-void BackCard::SetTurn(float angle) {
+void BackCard::circle(float angle) {
     _turn = angle;
     if (asyncGameObject()) asyncGameObject()->SetLocalEulerAngles({0, 0, angle});
 }

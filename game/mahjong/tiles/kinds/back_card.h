@@ -12,7 +12,6 @@ public:
     void ShowClickedEffect(bool state, int effectKey) override;
     void ShowCollisionState() override;
     void ChangeCardType(ECardType newType, bool isShowEffect) override;
-    void RemoveObstacle(bool isShowEffect) override { ChangeCardType(ECardType::Normal, isShowEffect); }
 
 private:
     void InitGameObject() override;
@@ -20,7 +19,8 @@ private:
     bool flipsAtStart() const override { return false; }
 
     void CricleShow(bool state);
-    void SetTurn(float angle);
+    /// Sets how far it is turned over.
+    void circle(float angle);
 
     bool _isDeading = false;
     bool _isShowingFront = false;

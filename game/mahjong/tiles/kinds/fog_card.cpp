@@ -7,10 +7,6 @@
 
 namespace Menagerie::MahjPlayGameLogic {
 
-std::string FogCard::templatePath() const {
-    return MahjongAssetDefine::FOG_CARD_PATH;
-}
-
 void FogCard::InitGameObject() {
     ICard::InitGameObject();
     _fogEffect = asyncGameObject()->Find("effect_ice");
@@ -32,7 +28,7 @@ void FogCard::ChangeCardType(ECardType newType, bool isShowEffect) {
 }
 
 void FogCard::RemoveObstacle(bool isShowEffect) {
-    ChangeCardType(ECardType::Normal, isShowEffect);
+    ICard::RemoveObstacle(isShowEffect);
     if (_fatherLayOut) _fatherLayOut->ChangeCardClickState(*this, true, positionKey(), ECardType::Fog);
 }
 

@@ -16,7 +16,6 @@ public:
 
 private:
     void InitGameObject() override;
-    std::string templatePath() const override;
     bool flipsAtStart() const override { return false; }
 
     void ShowIceState();

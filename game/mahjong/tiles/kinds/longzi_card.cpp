@@ -4,10 +4,10 @@
 #include "game/foundation/constants/e_layer.h"
 #include "game/foundation/tools/m_tools.h"
 #include "game/mahjong/board/m_card_layout.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
-#include "game/mahjong/level/m_game_play_single.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -21,7 +21,7 @@ constexpr float kKeyLift = 0.8f;
 /// As it lies in the picture on the key tile.
 constexpr Vec3 kKeyRestAngles{0, 25, 0};
 constexpr float kAimSeconds = 0.2f;
-constexpr float kKeyTime = 0.5f;
+constexpr float KeyTime = 0.5f;
 constexpr float kApproachStart = 0.3f;
 constexpr Vec3 kKeyhole{0, 0.4f, -0.2f};
 constexpr Vec3 kKeyInLockAngles{-90, 90, 0};
@@ -36,10 +36,6 @@ Vec3 AimAtOrigin(Vec3 from) {
 }
 
 }  // namespace
-
-std::string LongziCard::templatePath() const {
-    return MahjongAssetDefine::LONGZI_CARD_PATH;
-}
 
 Vec3 LongziCard::clickEffectPosition() const {
     return {0, 0.3f, -0.02f};
@@ -93,12 +89,12 @@ void LongziCard::FlyKeyFrom(Vec3 worldPosition) {
 
     Sequence(*this)
         .Append(TweenLocalRotate(*this, _keyTransform, AimAtOrigin(_keyTransform->localPosition()), kAimSeconds))
-        .Append(TweenLocalMoveX(*this, _keyTransform, kKeyhole.x, kKeyTime))
-        .Insert(kApproachStart, TweenLocalMoveZ(*this, _keyTransform, kKeyhole.z, kKeyTime))
-        .OnComplete([this] { TurnKey(); });
+        .Append(TweenLocalMoveX(*this, _keyTransform, kKeyhole.x, KeyTime))
+        .Insert(kApproachStart, TweenLocalMoveZ(*this, _keyTransform, kKeyhole.z, KeyTime))
+        .OnComplete([this] { rorate(); });
 }
 
-void LongziCard::TurnKey() {
+void LongziCard::rorate() {
     const Vec3 angles = _keyTransform->localEulerAngles();
     _keyTransform->SetLocalEulerAngles({angles.x, angles.y, 0});
     TweenLocalMoveY(*this, _keyTransform, kKeyhole.y, kSinkSeconds);

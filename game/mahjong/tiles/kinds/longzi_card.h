@@ -18,21 +18,20 @@ public:
     void PlayUnLockAnim(ICard& keyCard);
 
     void ShowClickedEffect(bool state, int effectKey) override;
-    void RemoveObstacle(bool /*isShowEffect*/) override { LeaveBoard(); }
     void DoUpdate() override;
     void DoDestroy() override;
 
 protected:
     void InitGameObject() override;
     void OnClickStateChanged() override;
-    std::string templatePath() const override;
     Vec3 clickEffectPosition() const override;
     Vec3 findTipPosition() const override;
 
 private:
     void TintCage(const Color& color);
     void FlyKeyFrom(Vec3 worldPosition);
-    void TurnKey();
+    /// Turns the key in the lock.
+    void rorate();
     void PlayUnLockAnim2();
     void FinishOpening();
 

@@ -14,8 +14,6 @@ public:
 class KeyCard : public ICard {
 public:
     using ICard::ICard;
-
-    void RemoveObstacle(bool /*isShowEffect*/) override { LeaveBoard(); }
 };
 
 class SunShineCard : public ICard {
@@ -25,7 +23,7 @@ public:
     /// Without its effect it leaves the fog where it is.
     void RemoveObstacle(bool isShowEffect) override {
         _isAffecter = isShowEffect;
-        LeaveBoard();
+        ICard::RemoveObstacle(isShowEffect);
     }
 };
 

@@ -16,10 +16,6 @@ constexpr float kBurstTime = 0.416f;
 
 }  // namespace
 
-std::string StoneCard::templatePath() const {
-    return MahjongAssetDefine::STONE_CARD_PATH;
-}
-
 void StoneCard::InitGameObject() {
     ICard::InitGameObject();
     const Node& instance = *asyncGameObject();

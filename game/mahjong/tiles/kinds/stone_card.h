@@ -14,13 +14,11 @@ public:
     using ICard::ICard;
 
     void ChangeCardType(ECardType newType, bool isShowEffect) override;
-    void RemoveObstacle(bool isShowEffect) override { ChangeCardType(ECardType::Normal, isShowEffect); }
     void DoUpdate() override;
     void DoDestroy() override;
 
 private:
     void InitGameObject() override;
-    std::string templatePath() const override;
     Ref<MeshRenderer> GetPreRenderer() const override { return isStone() ? _stoneRenderer : _baseRenderer; }
     std::shared_ptr<Material> GetNormalMaterial() const override;
     std::shared_ptr<Material> GetClickedStateMat() const override;

@@ -1,7 +1,11 @@
+#include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
+#include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/mahjong/tiles/i_card.h"
 #include "tests/game/mahjong/card_testing.h"
 #include "tests/game_support/loaded_game_test.h"
 #include "tests/game_support/test_player.h"
@@ -78,6 +82,40 @@ TEST_F(BoardTest, BoardsThatCannotBeBuiltAreNotCounted) {
     MakeMove();
     MakeMove();
     Wait("MVictoryPanel");
+}
+
+TEST_F(BoardTest, TagsHoldUntilTheBoardHasBeenPlayedToAResultMoreThanPairactiveTimes) {
+    auto& row = const_cast<MahjlevelRowData&>(*GLTools::GetLevelDataList(10000 + kOneBoardStage).front());
+    row.pairactive = 1;
+    row.signcount = 3;
+    // Without their tag these are two pairs, which get a face each.
+    Start(kOneBoardStage, {{Tile(2, 6, 0, Normal, 0, 1), Tile(6, 6, 0, Normal, 0, 1), Tile(20, 6, 0, Normal, 0, 1),
+                            Tile(24, 6, 0, Normal, 0, 1), Tile(12, 6, 0, AIMCard), Tile(14, 6, 0, AIMCard)}});
+
+    const std::pair<size_t, EGameProgresss> plays[] = {
+        {1, EGameProgresss::Quit}, {1, EGameProgresss::Fail}, {1, EGameProgresss::Victory}, {2, EGameProgresss::Quit}};
+    for (const auto& [faceCount, result] : plays) {
+        WaitForPlay();
+        std::set<int> faces;
+        for (const auto& card : manager().currentLayout()->cards()) {
+            if (!card->isSpecial()) faces.insert(card->cardSign());
+        }
+        EXPECT_EQ(faces.size(), faceCount);
+        level().NotifyGameProgresss(result);
+        level().RestartGame();
+    }
+    EXPECT_EQ(M::Archive().mahjongLevelRecord().GetMahjongLevelRowDataCount(row.key), 2);
+}
+
+TEST_F(BoardTest, ATilesPartnerIsTheHighestFreeTileThatMatches) {
+    Start(kOneBoardStage, {{Tile(2, 6, 0, Stone), Tile(6, 6, 0, Stone), Tile(12, 6, 0, AIMCard),
+                            Tile(16, 6, 0, AIMCard), Tile(12, 6, 1, Stone), Tile(24, 6, 0, Stone)}});
+    WaitForPlay();
+    const MCardLayout& board = *manager().currentLayout();
+    const CardList cards = board.cards();
+    EXPECT_EQ(board.GetMatchedCard(cards.front().get()), cards.back());
+    EXPECT_EQ(board.GetMatchedCard(cards[3].get()), nullptr) << "The other target is covered";
+    EXPECT_TRUE(board.GetMatchedCard(nullptr)->isCanClick());
 }
 
 TEST_F(BoardTest, ALevelWithNoSoundBoardEnds) {

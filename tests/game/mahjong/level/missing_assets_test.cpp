@@ -20,6 +20,8 @@ TEST_F(MissingAssetsTest, ALevelThatCannotBeShownEndsInsteadOfHanging) {
         {NORMAL_MAHJONG_MESH_PATH, "普通牌麻将Mesh加载错误"},
         {TARGET_MAHJONG_MESH_PATH, "目标牌麻将Mesh加载错误"},
         {CARD_FATHER_PATH, CARD_FATHER_PATH},
+        {CARD_LAYOUT_PATH, "MCardLayoutEntity加载到空资源"},
+        {CARD_PATH, CARD_PATH},
         {AIM_CARD_PATH, AIM_CARD_PATH},
     };
     for (const auto& [path, error] : cases) {

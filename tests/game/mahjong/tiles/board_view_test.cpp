@@ -1,5 +1,8 @@
 #include <set>
 
+#include "framework/assets/v_bundle.h"
+#include "framework/assets/v_load_module.h"
+#include "game/mahjong/board/m_card_father.h"
 #include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "platform/host/screen.h"
 #include "tests/game/mahjong/tiles/tile_test.h"
@@ -41,7 +44,7 @@ TEST_F(BoardViewTest, BoardsOfEveryShapeFillTheViewAndKeepClearOfThePanel) {
             Vec2 least = Screen::size(), most(0);
             for (const auto& card : cards) {
                 for (const float side : {-1.f, 1.f}) {
-                    const Vec2 corner = ScreenPointOf(*card, {side * kSizeX, kSizeY / 2, side * kSizeZ});
+                    const Vec2 corner = ScreenPointOf(*card, {side * SizeX, SizeY / 2, side * SizeZ});
                     least = glm::min(least, corner);
                     most = glm::max(most, corner);
                 }
@@ -56,6 +59,45 @@ TEST_F(BoardViewTest, BoardsOfEveryShapeFillTheViewAndKeepClearOfThePanel) {
     }
 }
 
+TEST_F(BoardViewTest, AResizedWindowFramesTheWholeLayoutAgain) {
+    const auto edgePoint = [this] { return ScreenPointOf(*cards.front(), kZero); };
+    options.size = {1280, 800};
+    Load();
+    Play(Block(0, 2, 1));
+    const Vec2 framedNarrow = edgePoint();
+
+    Screen::SetWindowSize({1440, 720});
+    RunSeconds(1);
+    const Vec2 framedWide = edgePoint() - Screen::size() / 2.f;
+    EXPECT_LT(framedWide.x, framedNarrow.x - Screen::kNarrowest / 2 - 50) << "The board grows with the room";
+
+    // Tiles that have left do not change the view.
+    for (const auto& card : cards) {
+        if (card->cardPos().X > 20) board().RemoveMahjCard(*card);
+    }
+    Screen::SetWindowSize({1280, 800});
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(edgePoint(), framedNarrow), 1);
+}
+
+TEST_F(BoardViewTest, TheTilesOfALargeBoardAreMadeAheadAndNoMoreOfThem) {
+    const std::vector<CardState> tiles = Block(0, 0, 2);
+    Play(tiles);
+    EXPECT_FALSE(logs().Contains("确定要实例这么多个资源吗"));
+    const auto pool = V::LoadModule().GetBundle(MahjongAssetDefine::CARD_PATH);
+    EXPECT_EQ(pool->idleInstanceCount() + pool->busyInstanceCount(), std::ssize(tiles));
+}
+
+TEST_F(BoardViewTest, TheCameraFormulasUndoEachOther) {
+    Play(Block(8, 2, 1));
+    const Camera& camera = *level().GetRenderCamera();
+    EXPECT_NEAR(GLTools::CauculateCameraDistanceByHeight(8, 40), 10.99f, 0.01f);
+    EXPECT_NEAR(GLTools::CauculateCameraWidth(camera, GLTools::CauculateCameraDistanceByWidth(camera, 16, 40), 40), 16,
+                0.01f);
+    EXPECT_NEAR(GLTools::CauculateCameraFOV(camera, 9, 7, GLTools::CauculateCameraDistance(camera, 9, 7, 40)), 40,
+                0.01f);
+}
+
 TEST_F(BoardViewTest, EveryFaceHasAMeshOfItsOwnWhileALevelIsLoaded) {
     MGLogicAssetModule& assets = M::GLogicAssetModule();
     std::optional<bool> isLoaded;
@@ -68,7 +110,8 @@ TEST_F(BoardViewTest, EveryFaceHasAMeshOfItsOwnWhileALevelIsLoaded) {
     const auto& rows = V::SheetData<CardsignSheetData>()->rows();
     std::set<std::shared_ptr<Mesh>> meshes;
     for (const CardsignRowData& row : rows) {
-        meshes.insert(row.key < kFirstTarget ? assets.GetNormalMahjongMesh(row.index) : assets.GetTargetMahjongMesh(row.index));
+        meshes.insert(row.key < kFirstTarget ? assets.GetNormalMahjongMesh(row.index)
+                                             : assets.GetTargetMahjongMesh(row.index));
     }
     EXPECT_EQ(meshes.size(), rows.size());
     EXPECT_EQ(MGLogicAssetModule::GetAllSignList().size(), 42u);

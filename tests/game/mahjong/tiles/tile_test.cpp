@@ -46,7 +46,7 @@ MeshRenderer& TileTest::RendererOf(const ICard& card, std::string_view path) {
 }
 
 void TileTest::TapCard(const ICard& card) {
-    const Json point = Drive::WindowPoint(ScreenPointOf(card, kUp * kSizeY / 2.f));
+    const Json point = Drive::WindowPoint(ScreenPointOf(card, kUp * SizeY / 2.f));
     Do(fmt::format("tap {} {}", point[0].AsFloat(), point[1].AsFloat()));
 }
 
