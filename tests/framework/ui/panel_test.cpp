@@ -319,6 +319,16 @@ TEST_F(PanelTest, APooledComponentIsPlacedDressedAndReused) {
     EXPECT_THAT(_trace, ElementsAre("down", "click"));
 }
 
+TEST_F(PanelTest, TheFitToolTriesFourTimesTenFramesApart) {
+    Node::Create()->Add<VUIFitTool>();  // Without a canvas, every try is an error.
+    std::vector<int> tries;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        if (!logs().Take(LogLevel::Error).empty()) tries.push_back(frame);
+    }
+    EXPECT_THAT(tries, testing::ElementsAre(0, 10, 20, 30));
+}
+
 TEST(FitToolTest, MovesEachSideInwardsByItsBorder) {
     using enum VUIFitTool::Side;
     const auto offset = [](VUIFitTool::Side side) { return VUIFitTool::OffsetFor(side, {10, 20, 960, 400}, {1000, 500}); };

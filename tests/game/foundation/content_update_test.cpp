@@ -19,29 +19,28 @@ public:
     std::string FileOf(const std::string& shortPath) const { return path() + "/android/" + shortPath; }
 
     void RewordText(const std::string& from, const std::string& to) const {
-        const Hash128 version = Edit(kTexts, [&](Json& row) {
-            if (row["english"].AsString() == from) row.Set("english", to);
-        });
-        Edit("config/config", [&](Json& entry) {
-            if (kTexts.ends_with(entry["name"].AsString())) entry.Set("hash", version.ToString());
+        Change(kTexts, [&](AssetData& sheet) {
+            for (Json& row : sheet.description.AsArray()) {
+                if (row["english"].AsString() == from) row.Set("english", to);
+            }
         });
     }
 
-    /// The bundle is then in no manifest, and its file is gone.
-    void Withdraw(const std::string& folder, std::string_view nameEnding) const {
-        const std::string manifest = folder + "/" + folder;
-        AssetData data = BundleFile::Decode(Files::Read(FileOf(manifest)).value());
-        std::erase_if(data.description.AsArray(), [&](const Json& entry) {
-            const std::string& name = entry["name"].AsString();
-            return name.ends_with(nameEnding) && Files::Remove(FileOf(folder + "/" + name));
+    /// Changes a bundle, and its hash in the manifest with it.
+    void Change(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
+        const Hash128 version = Rewrite(shortPath, change);
+        const std::string folder = shortPath.substr(0, shortPath.find('/'));
+        Rewrite(folder + "/" + folder, [&](AssetData& manifest) {
+            for (Json& entry : manifest.description.AsArray()) {
+                if (shortPath.ends_with(entry["name"].AsString())) entry.Set("hash", version.ToString());
+            }
         });
-        EXPECT_TRUE(Files::Write(FileOf(manifest), BundleFile::Encode(manifest, data)));
     }
 
 private:
-    Hash128 Edit(const std::string& shortPath, const std::function<void(Json&)>& editElement) const {
+    Hash128 Rewrite(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
         AssetData data = BundleFile::Decode(Files::Read(FileOf(shortPath)).value());
-        for (Json& element : data.description.AsArray()) editElement(element);
+        change(data);
         const std::string file = BundleFile::Encode(shortPath, data);
         EXPECT_TRUE(Files::Write(FileOf(shortPath), file));
         return Hash128::Of(file);
@@ -84,10 +83,10 @@ TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
     Quit();
 }
 
-TEST_F(ContentUpdateTest, AnUpdateWithoutTheParkLeavesTheGameOnItsPackage) {
+TEST_F(ContentUpdateTest, AnUpdateWhoseParkIsUnreadableLeavesTheGameOnItsPackage) {
     const EditablePackage installed, published;
     published.RewordText("Play", "Frolic");
-    published.Withdraw("resources", ".scene");
+    published.Change("resources/assets/vbundles/scenes/zoo.scene", [](AssetData& scene) { scene.type = "Unheard"; });
     const Backend::Server server({.contentFolder = published.path()});
     ASSERT_TRUE(Files::Write(installed.path() + "/config.ini", "UPDATE_MODE=auto\nCDN=" + server.contentUrl()));
     options.packageFolder = installed.path();

@@ -2,7 +2,7 @@
 #include "framework/core/v_logic.h"
 #include "platform/anim/tween.h"
 #include "platform/scene/scene.h"
-#include "tests/game_support/drive_test.h"
+#include "tests/game_support/level_test.h"
 
 namespace Trelix {
 namespace {
@@ -26,6 +26,26 @@ TEST_F(SoftRestartTest, TwentyOfThemLogNoErrorAndLeaveTheSameObjectsAlive) {
     }
 
     EXPECT_THAT(counts, testing::Each(counts.front()));
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+using SoftRestartInALevelTest = Testing::LevelTest;
+
+TEST_F(SoftRestartInALevelTest, LeavesNothingOfTheBoardAndTheNextLevelPlays) {
+    std::vector<int> logicCounts;
+    for (int round = 0; round < 3; ++round) {
+        EnterLevel(5);
+        player().MakeMove();
+        VLaunchManager::instance()->ReStart(false);
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
+        RunSeconds(3);
+        logicCounts.push_back(VLogic::LiveCount());
+        Tap("MFirstLoadingPanel/play");
+        WaitForZoo();
+    }
+
+    EXPECT_EQ(logicCounts[2], logicCounts[1]);
     EXPECT_THAT(logs().errors(), testing::IsEmpty());
 }
 
