@@ -13,6 +13,7 @@
 #include "platform/host/application.h"
 #include "platform/io/files.h"
 #include "platform/services/phone_bridge.h"
+#include "tests/game_support/design_events.h"
 #include "tests/game_support/loaded_game_test.h"
 
 namespace Menagerie {
@@ -76,6 +77,16 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndMutesTheGameUntilItCloses) {
     SendVideoEvents({"onRewarded", "onAdClosed"});
     EXPECT_EQ(outcomes, "reward ");
     EXPECT_FALSE(V::AudioModule().isMuted());
+}
+
+TEST_F(AdsTest, AVideosEventsNameItsPlacementUntilItCloses) {
+    Testing::DesignEvents events;
+    PhoneBridge::Current().adReply = Reply::StaySilent;
+    ads().ShowQorvaVideo(*this);
+    SendVideoEvents({"onAdShow", "onAdClicked", "onAdClosed", "onAdClicked"});
+    EXPECT_THAT(events.paths,
+                testing::ElementsAre("Video:mainpage:Tryshow", "Video:Tryshow", "Video:mainpage:Showed", "Video:Showed",
+                                     "Video:mainpage:Click", "Video:Click", "Video:Click"));
 }
 
 TEST_F(AdsTest, ClosingEarlyPaysNothingUnlessTheRewardComesLate) {

@@ -64,6 +64,27 @@ TEST_F(StatisticsTest, AFirstLaunchPlayAndAnItemChangeArriveInOrder) {
                             Pair("user_id", Application::installationId()), Pair("data_type", "resources")));
 }
 
+TEST_F(StatisticsTest, WhatIsUnknownAtLaunchFollowsWhenItArrives) {
+    LaunchReporting();
+    Application::device().country = "";
+    std::vector<std::string> properties;
+    ServiceJournal::Current().onRecord.Subscribe(*this, [&](const Json& record) {
+        if (record["kind"] == Json("user_property")) properties.push_back(record["value"].AsString());
+    });
+    ASSERT_TRUE(RunUntil([&] { return CanTap("play"); }));
+    EXPECT_EQ(M::Archive().playerSegment().GetSegmentDimensions().ValueOr(MPlayerSegment::country), 0);
+
+    Application::device().country = "de";
+    RunSeconds(32);  // The user properties and the instance id wait half a minute.
+    Drain();
+    EXPECT_THAT(properties, ElementsAre("none", "europe", "organic", "early", "first_day"));
+    for (const char* key : {"country", "network_name", "analytics_id"}) {
+        EXPECT_TRUE(std::ranges::any_of(server.statistics(), [&](const StatisticsRecord& record) {
+            return record["data_type"] == "user" && !record[key].empty();
+        })) << key;
+    }
+}
+
 TEST_F(StatisticsTest, FailuresBackOffAndUnsentRecordsSurviveARestart) {
     server.AddFault("/track", {.times = 3});
     LaunchReporting();

@@ -14,9 +14,7 @@ namespace Menagerie {
 
 class ShopTest : public Testing::LoadedGameTest {
 protected:
-    static int Count(EItem item) { return M::ItemModule().GetItemNum(item); }
     static int Dollars() { return Count(EItem::DOLLAR); }
-    static void SetCount(EItem item, int count) { M::ItemModule().ModifyItemNum(item, count - Count(item)); }
     static bool OwnsBuilding(int key) {
         const auto records = MSceneData::Zoo()->buildingDict().GetDatas(key);
         return records.size() == 1 && records.front()->uiBought();

@@ -9,6 +9,10 @@
 #include "game/shop/store/m_game_iap_helper.h"
 #include "platform/host/application.h"
 #include "platform/io/preferences.h"
+#include "tests/game_support/design_events.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "tests/game/shop/shop_test.h"
 
 namespace Menagerie {
@@ -68,6 +72,43 @@ TEST_F(StoreTest, DollarsAndBundlesAreBoughtFromTheirTabs) {
     EXPECT_EQ(Dollars(), dollars + 2200);
     EXPECT_EQ(Count(EItem::HINT_FUN), hints + 3);
     EXPECT_EQ(M::Archive().payEventRecord().PayCount, 2);
+}
+
+TEST_F(StoreTest, VisitsClicksAndPurchasesAreReported) {
+    SetCount(EItem::GAMESTAGE, 13);
+    SetCount(EItem::GAMESTAGE, 14);
+    M::DepositBoxModule().AddDepositBox(100000);
+    Testing::DesignEvents events;
+
+    OpenShop(EBankToggle::no2);
+    TapPrice("$0.99");
+    Tap("system/buy");
+    Tap("MGotItemPanel/continue");
+    Tap("MBankPanel/close");
+    RunSeconds(1);
+    OpenShop(EBankToggle::safebox);
+    Pay("safeboxbuy");
+    Tap("MGotItemPanel/continue");
+    Tap("MBankPanel/close");
+    MSalePackPanel::PopSalePackUIByKey(M::SalePackModule().TryPopSalePack());
+    Tap("MSalePackPanel/buy");
+
+    EXPECT_THAT(events.paths,
+                testing::ElementsAre("Shop:Enter:User", "Shop:Enter:Count", "Shop:cash_1:Click", "Shop:cash_1:Purchased",
+                                     "Shop:Enter:Count", "Piggy.Bank:Click:Full.level.001",
+                                     "Piggy.Bank:Purchased:Full.level.001", "Shop:piggy_1:Purchased",
+                                     "Pack:pack_welcome:show", "Pack:pack_welcome:click"));
+}
+
+TEST_F(StoreTest, TwoRequestsBeforeTheOverlayIsUpBuyOnce) {
+    const int dollars = Dollars();
+    MGameIAPHelper::RequestPurchase(kSmallestCash);
+    MGameIAPHelper::RequestPurchase(kSmallestCash);
+    Tap("system/buy");
+    Tap("MGotItemPanel/continue");
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("system/buy"));
+    EXPECT_EQ(Dollars(), dollars + 1000);
 }
 
 TEST_F(StoreTest, CancellingAndFailingSayWhyAndGrantNothing) {

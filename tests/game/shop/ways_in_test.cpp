@@ -41,6 +41,8 @@ TEST_F(ShopFromHomeTest, APackAFullPiggyBankAndTheRatePromptPopUpInTurnAndOnce) 
     M::DepositBoxModule().AddDepositBox(100000);
     for (const EItem level : {EItem::LEVEL, EItem::SHOW_LEVEL}) M::ItemModule().ModifyItemNum(level, 4, true);
     ASSERT_TRUE(MSceneData::Zoo()->areaDict().GetData(10002)->DataOpen());
+    ComeHome();  // The design house, unlocked on the way, builds itself first.
+    Wait("MHomePanel");
 
     ComeHome();
     Tap("MSalePackPanel/close");
@@ -100,6 +102,22 @@ TEST_F(ShopFromLevelTest, ALevelCountsForThePacksGoesOnAfterTheShopAndFeedsThePi
     EXPECT_GT(M::DepositBoxModule().GetDepositBoxDollar(), 0);
     EXPECT_EQ(M::Archive().msalePackRecordData().PackStartGameCount, 1);
     Collect();
+}
+
+TEST_F(ShopFromLevelTest, ADeadBoardCountsForThePacksUntilTheNextDay) {
+    const auto deadBoards = [] { return M::Archive().msalePackRecordData().PackDeadFailGameCount; };
+    SetCount(EItem::GAMESTAGE, 26);
+    EnterLevel(3);
+    PlayIntoStalemate();
+    Wait("MDeadGamePanel");
+    EXPECT_EQ(deadBoards(), 1);
+
+    Load();
+    EXPECT_EQ(deadBoards(), 1);
+    Do("clock 86400");
+    Load();
+    EXPECT_EQ(deadBoards(), 0);
+    EXPECT_EQ(M::Archive().msalePackRecordData().PackStartGameCount, 0);
 }
 
 }  // namespace
