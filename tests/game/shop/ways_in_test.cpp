@@ -21,7 +21,7 @@ protected:
     /// Past everything that comes before the shop in the pop-up order.
     void ReachStage(int stage) {
         M::Archive().SetFbLoginpanelPoped(true);
-        M::Archive().SetSevendayLogin(8);
+        SkipLoginRewards();
         SetCount(EItem::GAMESTAGE, stage);
     }
 };
