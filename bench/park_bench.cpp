@@ -22,6 +22,7 @@ namespace Menagerie {
 namespace {
 
 constexpr int kVisitors = 150;
+constexpr int kFramesForAModel = 8;
 
 /// The running game, on the save of a player who has finished.
 class FullPark {
@@ -29,6 +30,8 @@ public:
     explicit FullPark(EBussessPhase phase, float progress) {
         Launch();
         Testing::SaveFullPark();
+        Launch();
+        Testing::AddEveryOtherBuilding([this] { _session->RunFrames(kFramesForAModel); });
         Launch();
 
         zoo().sceneData().DoBussessAtPoint(phase, progress);
@@ -125,7 +128,7 @@ void DrawingOfTheFullPark(benchmark::State& state, Vec3 focus, EBussessPhase pha
 
 BENCHMARK(LogicOfTheFullParkUnderABoard)->Unit(benchmark::kMillisecond)->Iterations(3000);
 BENCHMARK(DrawingOfALargeBoard)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK_CAPTURE(DrawingOfTheFullPark, QueueAtTheGate, Vec3(2, 0, 6), EBussessPhase::Heap, 1)
+BENCHMARK_CAPTURE(DrawingOfTheFullPark, QueueAtTheGate, Vec3(-12, 0, 12), EBussessPhase::Heap, 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(DrawingOfTheFullPark, AmidTheAreas, Vec3(0, 0, 26), EBussessPhase::Freedom, 0)

@@ -70,11 +70,13 @@ struct MHomePanelView : VView {
     Ref<Label> despositfull_label;
     Ref<Button> advideodollar_button;
     Ref<Label> advideodollar_label;
+    Ref<Image> chat_icon_image;
+    Ref<Label> chat_content_label;
 
     VIEW_FIELDS(MHomePanelView, play_button, play_label, set_button, achievement_button, achievement_tag_image,
                 fb_button, door_button, doortime_label, waiting_time_transform, overtime_recttransform, building_button,
                 building_mark_image, salepack_button, salepack_mark_image, despositbox_button, despositbox_label,
-                despositfull_label, advideodollar_button, advideodollar_label);
+                despositfull_label, advideodollar_button, advideodollar_label, chat_icon_image, chat_content_label);
 };
 
 void MHomePanel::ReturnHome(float levelStripDelay) {
@@ -113,6 +115,8 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
     MV->door_button->node().SetActive(M::OpenModule().HasFunction(EFunction::Business));
     const TimeSpan timeLeft = TimeUntilZooCanOpen();
     ShowBusinessTime(timeLeft > TimeSpan{}, timeLeft);
+    MV->chat_icon_image->node().SetLocalScale(0);
+    MV->chat_content_label->node().parent()->SetLocalScale(0);
     UpdateBuildingMark();
     FollowTasks();
     FollowSalePacks();

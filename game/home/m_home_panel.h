@@ -5,6 +5,10 @@
 #include "game/services/ads/i_video_ad_player.h"
 #include "platform/core/date_time.h"
 
+namespace Trelix {
+struct ChatContentRowData;
+}
+
 namespace Menagerie {
 
 struct MHomePanelView;
@@ -22,6 +26,9 @@ public:
     static void ReturnHome(float levelStripDelay = 0);
 
     MHomePanel();
+
+    /// Is told what the visitors say, and shows none of it: the chat bubble stays hidden.
+    void UpdateChat(const ChatContentRowData& /*line*/) {}
 
     bool IsReady2Guide() const override;
     void FloatPanelClickForOpenBankPanel() override;

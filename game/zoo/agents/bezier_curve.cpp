@@ -9,20 +9,22 @@ namespace {
 const ComponentType<BezierPoint> kBezierPointType("BezierPoint");
 const ComponentType<BezierCurve> kBezierCurveType("BezierCurve");
 
-/// Samples to a curved segment when it is measured.
-constexpr int kResolution = 30;
-
-Vec3 Quadratic(Vec3 p0, Vec3 p1, Vec3 p2, float u) {
-    return Lerp(Lerp(p0, p1, u), Lerp(p1, p2, u), u);
-}
-
-Vec3 Cubic(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
-    return Lerp(Quadratic(p0, p1, p2, u), Quadratic(p1, p2, p3, u), u);
-}
-
 }  // namespace
 
+Vec3 Bezier::BezierCurve(Vec3 p0, Vec3 p1, float t) {
+    return p0 + (p1 - p0) * t;
+}
+
+Vec3 Bezier::BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
+    return BezierCurve(BezierCurve(p0, p1, t), BezierCurve(p1, p2, t), t);
+}
+
+Vec3 Bezier::BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    return BezierCurve(BezierCurve(p0, p1, p2, t), BezierCurve(p1, p2, p3, t), t);
+}
+
 void BezierPoint::Fields(FieldVisitor& field) {
+    field("handleStyle", handleStyle);
     field("handle1", handle1);
     field("handle2", handle2);
 }
@@ -62,17 +64,17 @@ Vec3 BezierCurve::SegmentPoint(int segment, float u) const {
     const bool bendsOut = from.handle2 != kZero;
     const bool bendsIn = to.handle1 != kZero;
 
-    if (bendsOut && bendsIn) return Cubic(from.position(), from.globalHandle2(), to.globalHandle1(), to.position(), u);
-    if (bendsOut) return Quadratic(from.position(), from.globalHandle2(), to.position(), u);
-    if (bendsIn) return Quadratic(from.position(), to.globalHandle1(), to.position(), u);
-    return Lerp(from.position(), to.position(), u);
+    if (bendsOut && bendsIn) return Bezier::BezierCurve(from.position(), from.globalHandle2(), to.globalHandle1(), to.position(), u);
+    if (bendsOut) return Bezier::BezierCurve(from.position(), from.globalHandle2(), to.position(), u);
+    if (bendsIn) return Bezier::BezierCurve(from.position(), to.globalHandle1(), to.position(), u);
+    return Bezier::BezierCurve(from.position(), to.position(), u);
 }
 
 float BezierCurve::SegmentLength(int segment) const {
     float sum = 0;
     Vec3 previous = SegmentPoint(segment, 0);
-    for (int i = 1; i <= kResolution; ++i) {
-        const Vec3 sample = SegmentPoint(segment, static_cast<float>(i) / kResolution);
+    for (int i = 1; i <= resolution; ++i) {
+        const Vec3 sample = SegmentPoint(segment, static_cast<float>(i) / static_cast<float>(resolution));
         sum += glm::distance(std::exchange(previous, sample), sample);
     }
     return sum;
@@ -81,6 +83,7 @@ float BezierCurve::SegmentLength(int segment) const {
 void BezierCurve::Fields(FieldVisitor& field) {
     field("points", points);
     field("close", close);
+    field("resolution", resolution);
 }
 
 }  // namespace Menagerie

@@ -34,6 +34,10 @@ int MCarModel::pendingPassengers() {
     return 0;
 }
 
+void MCarModel::Play(ECarAnimatorState state) const {
+    MNavAbleModel::Play(state == ECarAnimatorState::running ? "running" : "parking");
+}
+
 void MCarModel::Entrance(Vec3 pos, const Ref<Node>& parkingSpace) {
     _parkingSpace = parkingSpace;
     Entrance(pos, parkingSpace->position());

@@ -8,6 +8,9 @@ namespace Menagerie {
 
 class MTouristModel;
 
+/// The states of a vehicle's animator.
+enum class ECarAnimatorState { running, parking };
+
 /// A car, which keeps a parking space until its visitors are back, or a bus, which has none and only drops them.
 class MCarModel : public MNavAbleModel {
 public:
@@ -19,6 +22,8 @@ public:
     /// Passengers who have yet to get out.
     int pendingPassengers();
     const Ref<Node>& parkingSpace() const { return _parkingSpace; }
+
+    void Play(ECarAnimatorState state) const;
 
     /// Drives to a space that has been taken for it.
     void Entrance(Vec3 pos, const Ref<Node>& parkingSpace);

@@ -16,7 +16,7 @@ constexpr int kFramesPerPassenger = 10;
 bool MCarEntranceState::DoEnter(VState* preState, const VStateArgsPtr& stateArgs) {
     if (!MNavAbleState::DoEnter(preState, stateArgs)) return false;
 
-    model().Play("running");
+    model().Play(ECarAnimatorState::running);
     return true;
 }
 
@@ -34,7 +34,7 @@ bool MCarParkingState::DoEnter(VState* preState, const VStateArgsPtr& stateArgs)
     if (!MNavAbleState::DoEnter(preState, stateArgs)) return false;
 
     MCarModel& car = model();
-    car.Play("parking");
+    car.Play(ECarAnimatorState::parking);
     _requestCount = args().Get<Args>().passengers;
     if (car.parkingSpace())
         TweenLocalRotate(*this, car.gameobject(), car.parkingSpace()->eulerAngles(), kStraightenSeconds);
@@ -67,7 +67,7 @@ bool MCarParkingState::DoLeave(VState* nextState) {
 bool MCarLeaveState::DoEnter(VState* preState, const VStateArgsPtr& stateArgs) {
     if (!MNavAbleState::DoEnter(preState, stateArgs)) return false;
 
-    model().Play("running");
+    model().Play(ECarAnimatorState::running);
     return true;
 }
 

@@ -49,6 +49,10 @@ Vec3 MNavData::RandomCarLeavePos() const {
     return RandomPos(_carLeaveCurveParent);
 }
 
+Vec3 MNavData::RandomBusEntrancePos() const {
+    return RandomPos(_busEntranceCurveParent);
+}
+
 Vec3 MNavData::RandomBusParkPos() const {
     return RandomPos(_busParkCurveParent);
 }
@@ -109,6 +113,7 @@ void MNavData::Fields(FieldVisitor& field) {
     field("carDisappearParent", _carDisappearParent);
     field("carEntranceCurveParent", _carEntranceCurveParent);
     field("carLeaveCurveParent", _carLeaveCurveParent);
+    field("busEntranceCurveParent", _busEntranceCurveParent);
     field("busParkCurveParent", _busParkCurveParent);
     field("busTouristBirthCurveParent", _busTouristBirthCurveParent);
     field("busDisappearParent", _busDisappearParent);

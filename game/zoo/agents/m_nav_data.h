@@ -10,9 +10,13 @@ namespace Menagerie {
 /// The ids of the navigation mesh's areas. Each of the park's areas has one more, its row's `navAreaID`.
 enum class EArea {
     Walkable = 0,
+    NotWalkable = 1,
+    Jump = 2,
     Waiting = 3,   ///< The queue in front of the gate.
     Entrance = 4,  ///< The way in, closed to visitors who are leaving.
     Leave = 5,     ///< The way out, closed to visitors who roam.
+    Area2 = 30,
+    Area1 = 31,
 };
 
 /// The points, paths and parking spaces of the park. A kind that has none is logged, and gives the world's origin.
@@ -26,6 +30,7 @@ public:
     Vec3 RandomCarEntrancePos() const;
     Vec3 RandomCarLeavePos() const;
 
+    Vec3 RandomBusEntrancePos() const;
     Vec3 RandomBusParkPos() const;
     Vec3 RandomBusTouristBirthPos() const;
     Vec3 BusDisappearPoint() const;
@@ -52,6 +57,7 @@ private:
     Ref<Node> _carDisappearParent;
     Ref<Node> _carEntranceCurveParent;
     Ref<Node> _carLeaveCurveParent;
+    Ref<Node> _busEntranceCurveParent;
     Ref<Node> _busParkCurveParent;
     Ref<Node> _busTouristBirthCurveParent;
     Ref<Node> _busDisappearParent;

@@ -125,7 +125,8 @@ std::optional<Vec3> MTouristFreedomState::PickPlaceNearLikedBuilding() const {
     const MBuildingModel* building = population.scene().GetBuildingModel(key);
     if (!building || !building->data()->dataPlacement()) return std::nullopt;
 
-    const Vec3 position = building->gameobject()->position();
+    // Not where its model is: the player may be dragging that across a path.
+    const Vec3 position = building->data()->latestPos();
     const MArea* area = population.scene().GetBuildingArea(position);
     if (!area) {
         Log::Error("无法确定建筑所在区域,builidng key {},pos ({}, {}, {})", key, position.x, position.y, position.z);

@@ -35,6 +35,11 @@ bool IsIn(const MTouristModel& tourist) {
     return tourist.machine()->isInState<State>();
 }
 
+/// Nearest first to the gate, which stands at the origin.
+bool SortOutZooTouristByDistance(const MTouristModel* a, const MTouristModel* b) {
+    return glm::length(a->position()) < glm::length(b->position());
+}
+
 Ref<MNavData> FindNavData() {
     const Ref<Node> root = Scene::Current().Find("NavSystem");
     const Ref<MNavData> navData = root ? root->Get<MNavData>() : nullptr;
@@ -119,6 +124,10 @@ void MZooPopulation::InitOrAdjustBusiness() {
     FillWith(targets->waiting - arriving, &MZooPopulation::CreateWaitingVisitor);
     FillWith(targets->touring, &MZooPopulation::CreateFreedomVisitor);
     if (Shrinks(targets->phase.touring)) CreateDepartures(*targets);
+}
+
+void MZooPopulation::RemoveAllCarAndTouristWhenStartMahjong() {
+    if (_scene.sceneData().currentBusinessRow()) RemoveFromDirveList(dirveList(), false, true);
 }
 
 /// The earlier in the phase, the more of the queue is still driving or walking up. Gives how many it has set on their
@@ -221,9 +230,7 @@ void MZooPopulation::GrowQueue(int target, std::vector<MTouristModel*>& outside)
 }
 
 void MZooPopulation::LetInNearest(int count, std::vector<MTouristModel*> outside) {
-    // The gate stands at the origin.
-    std::ranges::stable_sort(outside, {},
-                             [](const MTouristModel* tourist) { return glm::length(tourist->position()); });
+    std::ranges::stable_sort(outside, SortOutZooTouristByDistance);
     for (MTouristModel* tourist : outside) {
         if (count <= 0) return;
         if (!IsIn<MTouristWaitingState>(*tourist)) continue;

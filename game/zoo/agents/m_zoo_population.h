@@ -41,6 +41,9 @@ public:
     /// Replaces everybody by a crowd that suits the present point of the cycle.
     void InitOrAdjustBusiness();
     void CallBus(EBusKey key);
+    /// Empties the park while a cycle has a phase, and fills it again. Levels use neither: the crowd is cheap to keep.
+    void RemoveAllCarAndTouristWhenStartMahjong();
+    void RestoreCarAndTouristWhenLeaveMahjong() { InitOrAdjustBusiness(); }
 
     /// Gets out at `startPos` and roams at once.
     MTouristModel* CreateBusVisitor(Vec3 startPos);

@@ -17,7 +17,7 @@ enum class EChatCondition {
 /// Every so often picks something for the visitors to say that suits the phase and the park.
 class VisitorChat {
 public:
-    /// No screen shows the line.
+    /// For the home screen.
     Event<const ChatContentRowData&> onChat;
 
     /// Picks a line if one is due.

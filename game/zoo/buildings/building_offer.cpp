@@ -76,6 +76,8 @@ bool CanAfford(const BuildingRowData& row, int level) {
 }
 
 void BeginPlacement(MBussinessScene& scene, const std::shared_ptr<MBuildingData>& record, bool lockOperate) {
+    // A selected building is on a layer of its own, where the search for free cells would not see it.
+    scene.UnActiveBuildingModel();
     MBuildingModel* model = scene.CreateBuildingModel(record);
     model->Edit(true);
     scene.TweenCameraFocus(model->position(), 0, {}, lockOperate);

@@ -25,6 +25,9 @@ public:
 class MBuildingActiveState final : public VGameObjectState {
 public:
     using VGameObjectState::VGameObjectState;
+
+    /// For debugging.
+    std::string_view label() const { return "被选中了"; }
 };
 
 /// Being placed: the player drags the building cell by cell, and each position is tested for free floor.
@@ -35,6 +38,9 @@ public:
     /// The blocked cells of a footprint centred there: bit i + width × j for cell (i, j). A cell is free when it lies
     /// on the same open floor as the others, and touches nothing of `buildingMask`.
     static int CheckBuildingFlagByPosition(const BuildingRowData& row, Vec3 position, LayerMask buildingMask);
+
+    /// For debugging.
+    std::string_view label() const { return "位置编辑"; }
 
     bool DoEnter(VState* preState, const VStateArgsPtr& stateArgs) override;
     void DoUpdate() override;

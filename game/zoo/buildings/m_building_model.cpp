@@ -52,10 +52,7 @@ void MBuildingModel::OnCreate() {
     MModelTouchAction& touch = *wrapper.Add<MModelTouchAction>();
     touch.onPress.Subscribe(*this, [this] { OnPress(); });
     touch.onLongPress.Subscribe(*this, [this] { OnLongPress(); });
-    touch.onPressing.Subscribe(*this, [this](float progress) {
-        // The end is always told, or the timer would stay up when the press slides under a panel.
-        if (progress == MModelTouchAction::kNoProgress || CanBeLifted()) onPressing.Raise(*this, progress);
-    });
+    touch.onPressing.Subscribe(*this, [this](float progress) { OnPressing(progress); });
 
     if (V::LoadModule().IsAssetLoaded(_data->ModelPath())) {
         OnGetModel(V::LoadModule().GetInstance(_data->ModelPath()), _data->dataLevel());
@@ -146,7 +143,10 @@ void MBuildingModel::EndShow() {
     for (const auto& [level, model] : _levelModels) {
         if (level != _data->dataLevel() && model.node) model.node->SetActive(false);
     }
+    CheckRequestGetExpEffect();
+}
 
+void MBuildingModel::CheckRequestGetExpEffect() {
     const bool isPlacing = _data->dataPlacement() && !_data->uiPlacement();
     const bool isBuying = isPlacing && _data->dataBought() && !_data->uiBought();
     if (isBuying || _data->dataLevel() != _data->uiLevel()) {
@@ -181,7 +181,9 @@ void MBuildingModel::CompleteUIInterface() {
 
 bool MBuildingModel::Buy(Done callBack) {
     if (!_data->DataBuy()) return false;
+
     _buyCallBack = std::move(callBack);
+    M::FloatPanel().UpdateCurrency(EItem::GOLD);
     return true;
 }
 
@@ -200,6 +202,7 @@ bool MBuildingModel::Upgrade(Done callBack) {
     if (!_data->DataUpgrade()) return false;
 
     _upgradeCallBack = std::move(callBack);
+    M::FloatPanel().UpdateCurrency(EItem::GOLD);
     // The end of a show that is still playing is not the end of this one.
     _currentAnimator = nullptr;
     if (const Ref<Node> old = ModelOf(oldLevel)) {
@@ -247,6 +250,11 @@ void MBuildingModel::OnTap() {
 
     Select(true);
     onSelect.Raise(*this);
+}
+
+void MBuildingModel::OnPressing(float progress) {
+    // The end is always told, or the timer would stay up when the press slides under a panel.
+    if (progress == MModelTouchAction::kNoProgress || CanBeLifted()) onPressing.Raise(*this, progress);
 }
 
 void MBuildingModel::OnLongPress() {

@@ -86,12 +86,14 @@ private:
     bool hasSomethingToShow() const;
     void PlayShow(int level);
     void EndShow();
+    void CheckRequestGetExpEffect();
     void CompleteUIInterface();
     void ZoomToShow();
 
     bool AcceptsTouch() const;
     bool CanBeLifted() const;
     void OnPress();
+    void OnPressing(float progress);
     void OnLongPress();
     void DrawPostEffect(bool needDraw);
     void SlideTo(Vec3 target);

@@ -41,20 +41,22 @@ void MArea::OpenArea() {
     gameobject()->SetLayer(ELayer::OpenAera);
     if (_lockModel) _assets.Animate(_lockModel, _data->row()->hideTimeLine);
     V::LoadModule().GetInstance(_data->row()->openModel,
-                                {*this, [this](const std::string&, Ref<Node> model) { OnGetOpenModel(model); }});
+                                {*this, [this](const std::string&, Ref<Node> model) { OnGetModel(model); }});
 }
 
-void MArea::OnGetOpenModel(const Ref<Node>& model) {
+void MArea::OnGetModel(const Ref<Node>& model) {
     if (!model) return FinishOpening();
 
     _openModel = model;
     model->SetActive(false);
     Mount(model);
-    _assets.Animate(model, _data->row()->showTimeLine, {*this, [this](Ref<Animator> animator) {
-        MTools::PlaySound(CAudioID::OpenArea);
-        _checkAnimator = animator;
-        if (!animator) FinishOpening();
-    }});
+    _assets.Animate(model, _data->row()->showTimeLine, {*this, [this](Ref<Animator> animator) { OnGetCtrl(animator); }});
+}
+
+void MArea::OnGetCtrl(const Ref<Animator>& animator) {
+    MTools::PlaySound(CAudioID::OpenArea);
+    _checkAnimator = animator;
+    if (!animator) FinishOpening();
 }
 
 void MArea::DoUpdate() {

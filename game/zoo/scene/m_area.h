@@ -41,7 +41,8 @@ public:
 private:
     void OnCreate() override;
     void Mount(const Ref<Node>& model) const;
-    void OnGetOpenModel(const Ref<Node>& model);
+    void OnGetModel(const Ref<Node>& model);
+    void OnGetCtrl(const Ref<Animator>& animator);
     void FinishOpening();
     void OnPress();
 

@@ -71,6 +71,7 @@ void MBussinessScene::DoStart() {
         M::OpenModule().OnBuildingLevel(building->key(), building->uiLevel());
     }
     _population = MakeChild<MZooPopulation>(*this);
+    _population->chat().onChat.Subscribe(*this, [](const auto& line) { V::Panel<MHomePanel>()->UpdateChat(line); });
     InitOrAdjustBusiness();
 
     V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(*this, [this](VPanel&, EPanelState state) {
@@ -121,8 +122,9 @@ void MBussinessScene::ExitMahjong() {
     _inMahjong = false;
     _rig.SetShown(true);
     MTools::PlaySound(CAudioID::InZoo);
-    PlayFirstCameraAnimation();
     CreateBuildingPreview();
+    PlayFirstCameraAnimation();
+    if (const std::optional<Vec3> hint = mBuildingPreViewMgr->TryGetPreviewPosition()) _rig.JumpTo(*hint);
 }
 
 void MBussinessScene::InitOrAdjustBusiness() {

@@ -78,6 +78,8 @@ public:
     void TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback = {}, bool lockOperate = false);
     void TweenerCameraDistance(float endValue, float duration, float delay = 0, Callback<> callback = {},
                                bool lockOperate = false);
+    /// A locked glide for a step that must not be lost: `step` runs on arrival, or when a newer move ends the glide.
+    void FocusThen(Vec3 pos, const Callback<>& step);
     void PlayFirstCameraAnimation() { _rig.PlayFirstAnimation(); }
 
     // Buildings. Each pointer may be null.
@@ -144,7 +146,9 @@ private:
     void OnBuildingModelSelect(MBuildingModel& model);
     void OnBuildingModeEdit(MBuildingModel& model, bool entered);
     void HighlightActiveBuilding();
+    void OnBuildingDataSet(MBuildingModel& model);
     void OnBuildingUISet(MBuildingModel& model);
+    void OnBuildingDataUpgrade(MBuildingModel& model);
     void OnBuildingUIUpgrade(MBuildingModel& model);
     void ClearBuildingSelection();
     void OnItemChange(EItem item, int crt);

@@ -54,14 +54,12 @@ void MBussinessScene::OpenEarnedArea() {
     MArea& area = *earned->second;
     V::UIModule().ClosePanel<MHomePanel>();
     M::FloatPanel().ChangeCurrency(false, false, false);
-    const auto openAndReturn = [&area] {
+    const auto openAndReturn = [this, &area] {
         area.OpenArea();
-        MHomePanel::ReturnHome();
+        // A placement or a level that has begun meanwhile comes home by itself.
+        if (!isEditingBuilding() && !_inMahjong) MHomePanel::ReturnHome();
     };
-    _rig.MoveFocus(area.gameobject()->position(), 0,
-                   {.locksTouch = true,
-                    .onArrived = {*this, openAndReturn},
-                    .onSuperseded = {*this, [&area] { area.OpenArea(); }}});
+    FocusThen(area.gameobject()->position(), {*this, openAndReturn});
 }
 
 void MBussinessScene::OnAreaUIOpen() {

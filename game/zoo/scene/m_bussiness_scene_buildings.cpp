@@ -35,11 +35,9 @@ void MBussinessScene::Listen(MBuildingModel& model) {
     model.onPressing.Subscribe(*this, [this](MBuildingModel& each, float progress) { onPressingBuilding.Raise(each, progress); });
     model.onSelect.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingModelSelect(each); });
     model.onEdit.Subscribe(*this, [this](MBuildingModel& each, bool entered) { OnBuildingModeEdit(each, entered); });
-    model.onDataSet.Subscribe(*this, [this](MBuildingModel& each) {
-        if (!each.data()->uiBought()) _inUpGreadeOrSetBuilding = each;
-    });
+    model.onDataSet.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingDataSet(each); });
     model.onUISet.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingUISet(each); });
-    model.onDataUpgrade.Subscribe(*this, [this](MBuildingModel& each) { _inUpGreadeOrSetBuilding = each; });
+    model.onDataUpgrade.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingDataUpgrade(each); });
     model.onUIUpgrade.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingUIUpgrade(each); });
 }
 
@@ -145,10 +143,18 @@ void MBussinessScene::UpgradeBuilding(MBuildingModel& bdModel, bool isLockOperat
                    {.locksTouch = isLockOperate, .onArrived = {*this, upgrade}, .onSuperseded = UpdateFailCallback});
 }
 
+void MBussinessScene::OnBuildingDataSet(MBuildingModel& model) {
+    if (!model.data()->uiBought()) _inUpGreadeOrSetBuilding = model;
+}
+
 void MBussinessScene::OnBuildingUISet(MBuildingModel& model) {
     if (_inUpGreadeOrSetBuilding == &model) _inUpGreadeOrSetBuilding = nullptr;
     M::OpenModule().OnBuildingLevel(model.key(), model.data()->uiLevel());
     onBuildBuildingModel.Raise(model);
+}
+
+void MBussinessScene::OnBuildingDataUpgrade(MBuildingModel& model) {
+    _inUpGreadeOrSetBuilding = model;
 }
 
 void MBussinessScene::OnBuildingUIUpgrade(MBuildingModel& model) {

@@ -31,10 +31,14 @@ std::string MBussinessSceneLoader::SceneElementAtlasPath() {
     return V::GetAtlasABPath(kResourcesFolder, std::string("scene_element") + VDefine::SPRITE_ATLAS_SUFFIX);
 }
 
+void MBussinessSceneLoader::PreLoadMusic() {
+    if (const auto* music = Tables::GetRow<AudioRowData>(CAudioID::InZoo)) V::LoadModule().PreLoadAsset(music->path);
+}
+
 void MBussinessSceneLoader::PostLoad() {
     VSceneLoader::PostLoad();
 
-    if (const auto* music = Tables::GetRow<AudioRowData>(CAudioID::InZoo)) V::LoadModule().PreLoadAsset(music->path);
+    PreLoadMusic();
     HoldModels();
     _assets.Hold(MBuildingEditTools::TemplatePath());
     _assets.Hold(MTools::GetComponentPath(MBuildingPreviewUIComp::kTemplate));

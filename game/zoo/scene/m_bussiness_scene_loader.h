@@ -12,6 +12,7 @@ public:
     explicit MBussinessSceneLoader(const SceneRowData& rowData);
 
     static std::string SceneElementAtlasPath();
+    static void PreLoadMusic();
 
     const SceneRowData& rowData() const { return _rowData; }
 

@@ -32,6 +32,10 @@ void MBussinessScene::TweenerCameraDistance(float endValue, float duration, floa
     _rig.MoveDistance(endValue, duration, delay, {.locksTouch = lockOperate, .onArrived = std::move(callback)});
 }
 
+void MBussinessScene::FocusThen(Vec3 pos, const Callback<>& step) {
+    _rig.MoveFocus(pos, 0, {.locksTouch = true, .onArrived = step, .onSuperseded = step});
+}
+
 void MBussinessScene::HandleTouch() {
     _rig.UpdateZoom();
 

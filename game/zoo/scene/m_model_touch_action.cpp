@@ -18,9 +18,11 @@ constexpr double kToleranceOfWidth = 0.16;
 void MModelTouchAction::OnMouseDown() {
     _pressTime = Time::preciseTime();
     _enterTouchPos = Input::mousePosition();
+    onMouseEnter.Raise();
 }
 
 void MModelTouchAction::OnMouseOver() {
+    onMouseOver.Raise();
     if (!_pressTime) return;
 
     const double held = Time::preciseTime() - *_pressTime;
@@ -41,6 +43,7 @@ void MModelTouchAction::EndPress() {
     if (!pressTime) return;
 
     if (Time::preciseTime() - *pressTime < kLongestTapSeconds && isPointerStill()) onPress.Raise();
+    onPressExit.Raise();
     HideProgress();
 }
 

@@ -13,11 +13,17 @@ class MModelTouchAction final : public Component, public ColliderListener {
 public:
     static constexpr float kNoProgress = -1;
 
+    /// A press begins.
+    Event<> onMouseEnter;
+    /// On every frame that the pointer is over the object.
+    Event<> onMouseOver;
     /// A tap.
     Event<> onPress;
     /// How near a held press is to being a long one, up to 1; `kNoProgress` when it no longer leads there.
     Event<float> onPressing;
     Event<> onLongPress;
+    /// A press that has not become a long one is released, or slides off the object.
+    Event<> onPressExit;
 
     void OnMouseDown() override;
     void OnMouseOver() override;

@@ -1,7 +1,6 @@
 #include "game/zoo/scene/m_scene_data.h"
 
 #include "framework/tables/table_rows.h"
-#include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
@@ -17,13 +16,18 @@ float CycleSeconds() {
     return seconds;
 }
 
+/// A purchase from the catalogue that was still being tried out when the game was saved. Kept, it would pass for stock.
+bool IsAbandonedPurchase(const MBuildingData& building) {
+    return !building.dataBought() && building.row()->showWithoutStock && !IsGrantedBuilding(*building.row());
+}
+
 /// Grants what the show would have granted, had the last run lived to see it.
 void FinishShowing(MBuildingData& building) {
     if (building.dataBought() != building.uiBought()) building.UIBuy();
     if (building.dataPlacement() != building.uiPlacement()) building.UISet();
     if (building.dataLevel() != building.uiLevel()) building.UIUpgrade();
 
-    // An unbought record is left by a pause in mid-placement; placing that would give the building away.
+    // Placing an unbought record, such as a blueprint's, would give the building away.
     const bool mustStand = building.dataBought() && !building.row()->takeBackAble;
     if (mustStand && !building.dataPlacement()) {
         building.DataSet();
@@ -46,7 +50,7 @@ void MAreaData::Fields(FieldVisitor& field) {
 }
 
 std::shared_ptr<MSceneData> MSceneData::Zoo() {
-    return M::Archive().scenDict().GetData(MDefine::ZooSceneKey);
+    return M::Archive().scenDict().GetData(ESceneKey::zoo);
 }
 
 bool MSceneData::IsAreaShown(int areaKey) const {
@@ -79,7 +83,7 @@ void MSceneData::Step2_InitAndAdjustBuildingsDatas() {
     }
 
     for (const auto& building : _buildingDict.GetDatas()) {
-        if (building->row() && building->row()->scenID == key()) {
+        if (building->row() && building->row()->scenID == key() && !IsAbandonedPurchase(*building)) {
             FinishShowing(*building);
         } else {
             _buildingDict.DelData(building);

@@ -6,6 +6,11 @@
 
 namespace Menagerie {
 
+/// The keys of the Scene table. They convert to plain keys.
+struct ESceneKey {
+    enum Value : int { guide = 10000, zoo = 10001 };
+};
+
 /// The phases of the business cycle; also the keys of the Business table.
 enum class EBussessPhase {
     Entry = 10001,

@@ -92,6 +92,10 @@ void ZooCamera::Pan(Vec2 pixels) {
     _ctl->SimpleMove(-way / Time::deltaTime());
 }
 
+void ZooCamera::JumpTo(Vec3 point) {
+    _ctl->node().SetPosition({point.x, focus().y, point.z});
+}
+
 void ZooCamera::MoveFocus(Vec3 point, float offsetDistance, Move move) {
     Vec3 goal = point + groundForward() * offsetDistance;
     goal.y = focus().y;

@@ -18,8 +18,9 @@ namespace Menagerie {
 /// The park's camera rig: a body that moves over the ground, and a camera that follows it at a distance, the zoom.
 class ZooCamera : public Owner {
 public:
-    static constexpr float kNearest = 16;
-    static constexpr float kFarthest = 50;
+    static constexpr Vec2 camera_distance_range{16, 50};
+    static constexpr float kNearest = camera_distance_range.x;
+    static constexpr float kFarthest = camera_distance_range.y;
 
     /// How an animated move behaves. Exactly one of its callbacks runs.
     struct Move {
@@ -47,6 +48,7 @@ public:
     /// Makes the ground follow a finger that has moved so far in this frame, as far as the walls allow.
     void Pan(Vec2 pixels);
 
+    void JumpTo(Vec3 point);
     void MoveFocus(Vec3 point, float offsetDistance, Move move);
     void MoveDistance(float distance, float seconds, float delay, Move move);
     /// Sinks towards the park from as far away as it goes.

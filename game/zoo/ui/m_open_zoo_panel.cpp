@@ -56,6 +56,14 @@ struct MOpenZooPanelView : VView {
                 close_button, ad_recttransform, video_button, video_label, bustips_label, busimg_image, skipimg_image);
 };
 
+int MOpenZooPanel::MOpenZooPanelData::IncomeMoney() {
+    return MSceneData::Zoo()->currentIncomings();
+}
+
+int MOpenZooPanel::MOpenZooPanelData::NextLvIncomeMoney() {
+    return MIncomeTools::GetOpenZooIncome(SaturatingAdd(M::ItemModule().GetLevel(), 1));
+}
+
 void MOpenZooPanel::OpenWithCurrencyBar() {
     M::FloatPanel().ChangeCurrency(true, false, false);
     V::UIModule().OpenPanel<MOpenZooPanel>();
@@ -65,8 +73,8 @@ MOpenZooPanel::MOpenZooPanel() : MGuidedPanel("openzoo_panel") {}
 
 void MOpenZooPanel::DoStart() {
     MGuidedPanel::DoStart();
-    _normalPanelOriginal = MV->normal_recttransform->anchoredPosition();
-    _adPanelOriginal = MV->ad_recttransform->anchoredPosition();
+    m_OpenZooPanelData.NormalPanelOriginal = MV->normal_recttransform->anchoredPosition();
+    m_OpenZooPanelData.AdPanelOriginal = MV->ad_recttransform->anchoredPosition();
 
     OnClick(MV->close_button, [this] { OnClickClose(); });
     OnClick(MV->open_button, [this] { OnClickOpen(); });
@@ -76,18 +84,20 @@ void MOpenZooPanel::DoStart() {
 void MOpenZooPanel::Open(bool direct, const VArgs& args) {
     MGuidedPanel::Open(direct, args);
 
-    const MSceneData& zoo = *MSceneData::Zoo();
-    MV->money_label->SetText(MTools::FormatMoney(zoo.currentIncomings()));
-    MV->nextmoney_label->SetText(MTools::FormatMoney(MIncomeTools::GetOpenZooIncome(M::ItemModule().GetLevel() + 1)));
+    MV->money_label->SetText(MTools::FormatMoney(MOpenZooPanelData::IncomeMoney()));
+    MV->nextmoney_label->SetText(MTools::FormatMoney(MOpenZooPanelData::NextLvIncomeMoney()));
+    CheckVideoOpen();
 
-    // The first opening is learnt without distraction.
-    const bool hasOpenedBefore = zoo.heapOpenZooCount() > 0;
-    _vipBusVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_VipBusVideoPlayer);
-    _openImmediatelyVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_OpenImmdiatelyVideoPlayer);
-
-    _blankState = BlankState::None;
+    m_OpenZooPanelData.blankState = BlankState::None;
     MV->normal_recttransform->SetAnchoredPosition(Vec2(0));
     UpdateCountDown();
+}
+
+void MOpenZooPanel::CheckVideoOpen() {
+    // The first opening is learnt without distraction.
+    const bool hasOpenedBefore = MSceneData::Zoo()->heapOpenZooCount() > 0;
+    m_OpenZooPanelData.VipBusVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_VipBusVideoPlayer);
+    m_OpenZooPanelData.OpenImmediatelyVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_OpenImmdiatelyVideoPlayer);
 }
 
 void MOpenZooPanel::DoUpdate() {
@@ -103,15 +113,15 @@ void MOpenZooPanel::UpdateCountDown() {
 }
 
 void MOpenZooPanel::UpdateVideoBtnState(double remainingSeconds) {
-    if (_openImmediatelyVideoAble && remainingSeconds > kShortestSkipOffered && remainingSeconds < kLongestSkip) {
+    if (m_OpenZooPanelData.OpenImmediatelyVideoAble && remainingSeconds > kShortestSkipOffered && remainingSeconds < kLongestSkip) {
         ShowLayout(BlankState::adOpenImmediately);
     } else {
-        ShowLayout(_vipBusVideoAble && remainingSeconds <= 0 ? BlankState::adVipBus : BlankState::normal);
+        ShowLayout(m_OpenZooPanelData.VipBusVideoAble && remainingSeconds <= 0 ? BlankState::adVipBus : BlankState::normal);
     }
 }
 
 void MOpenZooPanel::ShowLayout(BlankState layout) {
-    if (std::exchange(_blankState, layout) == layout) return;
+    if (std::exchange(m_OpenZooPanelData.blankState, layout) == layout) return;
 
     _slides.Renew();
     MV->ad_recttransform->node().SetActive(layout != BlankState::normal);
@@ -125,8 +135,8 @@ void MOpenZooPanel::ShowLayout(BlankState layout) {
     MV->video_label->SetText(VTools::GetLanguageText(isVipBus ? kVipBusButtonText : kSkipButtonText, kVipBusFactor));
     MV->busimg_image->node().SetActive(isVipBus);
     MV->skipimg_image->node().SetActive(!isVipBus);
-    TweenAnchoredMove(_slides, MV->normal_recttransform, _normalPanelOriginal, kSlideSeconds).From(Vec2(0));
-    TweenAnchoredMove(_slides, MV->ad_recttransform, _adPanelOriginal, kSlideSeconds).From(Vec2(0));
+    TweenAnchoredMove(_slides, MV->normal_recttransform, m_OpenZooPanelData.NormalPanelOriginal, kSlideSeconds).From(Vec2(0));
+    TweenAnchoredMove(_slides, MV->ad_recttransform, m_OpenZooPanelData.AdPanelOriginal, kSlideSeconds).From(Vec2(0));
 }
 
 void MOpenZooPanel::OnClickOpen() {

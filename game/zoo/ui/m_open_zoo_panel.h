@@ -25,6 +25,21 @@ private:
     /// Which offer stands beside the open button.
     enum class BlankState { None, normal, adVipBus, adOpenImmediately };
 
+    struct MOpenZooPanelData {
+        /// What a plain opening pays now, and at the next player level.
+        static int IncomeMoney();
+        static int NextLvIncomeMoney();
+
+        BlankState blankState = BlankState::None;
+        // Where the two blocks stand side by side.
+        Vec2 NormalPanelOriginal{0};
+        Vec2 AdPanelOriginal{0};
+        // Decided once for each opening of the panel.
+        bool VipBusVideoAble = false;
+        bool OpenImmediatelyVideoAble = false;
+    };
+
+    void CheckVideoOpen();
     void UpdateCountDown();
     void UpdateVideoBtnState(double remainingSeconds);
     void ShowLayout(BlankState layout);
@@ -35,15 +50,8 @@ private:
 
     MVipBusVideoPlayer m_VipBusVideoPlayer;
     MOpenImmdiatelyVideoPlayer m_OpenImmdiatelyVideoPlayer;
-    // Decided once for each opening of the panel.
-    bool _vipBusVideoAble = false;
-    bool _openImmediatelyVideoAble = false;
-
+    MOpenZooPanelData m_OpenZooPanelData;
     bool _reqCountDown = false;
-    BlankState _blankState = BlankState::None;
-    // Where the two blocks stand side by side.
-    Vec2 _normalPanelOriginal{0};
-    Vec2 _adPanelOriginal{0};
     Owner _slides;
 };
 

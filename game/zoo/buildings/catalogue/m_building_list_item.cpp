@@ -92,7 +92,6 @@ void MBuildingListItem::OnClickPlace() {
     if (inStock == records.end()) return;
 
     CloseCatalogue(false);
-    scene->UnActiveBuildingModel();
     BeginPlacement(*scene, *inStock, false);
 }
 

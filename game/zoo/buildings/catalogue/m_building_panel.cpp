@@ -61,9 +61,7 @@ void MBuildingPanel::DoStart() {
     MGuidedPanel::DoStart();
     OnClick(MV->close_button, [this] { OnClickClose(); });
     for (const Ref<Toggle>& tab : MV->tabs()) {
-        tab->onValueChanged.Subscribe(*this, [this](bool isOn) {
-            if (isOn) ShowSelectedTab();
-        });
+        tab->onValueChanged.Subscribe(*this, [this](bool isOn) { OnToggleChange(isOn); });
     }
     MV->build_scrollrect->onValueChanged.Subscribe(*this, [this](Vec2) { OnScrollValueChanged(); });
 }
@@ -110,6 +108,10 @@ void MBuildingPanel::ListBuildings(const MSceneData& sceneData) {
     for (const auto& entry : entries) entry->UpdateState(sceneData);
     std::ranges::sort(entries, SortBuildingItem, &MBuildingListItem::offer);
     for (const auto& entry : entries) entry->gameobject()->SetAsLastSibling();
+}
+
+void MBuildingPanel::OnToggleChange(bool isOn) {
+    if (isOn) ShowSelectedTab();
 }
 
 void MBuildingPanel::ShowSelectedTab() {

@@ -31,6 +31,7 @@ private:
     using Card = std::shared_ptr<MBuildingItemGameObject>;
 
     void ListBuildings(const MSceneData& sceneData);
+    void OnToggleChange(bool isOn);
     void ShowSelectedTab();
     float scrolledDistance() const;
     void OnScrollValueChanged();

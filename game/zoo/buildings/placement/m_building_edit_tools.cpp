@@ -74,8 +74,16 @@ void MBuildingEditTools::Unbind() {
     SetEnableFlagObj(false);
 }
 
+bool MBuildingEditTools::enableArrawObj() const {
+    return _view->arraws_transform->activeSelf();
+}
+
 void MBuildingEditTools::SetEnableArrawObj(bool show) {
     _view->arraws_transform->SetActive(show);
+}
+
+bool MBuildingEditTools::enableFlagObj() const {
+    return _view->flag_spriterenderer->node().activeSelf();
 }
 
 void MBuildingEditTools::SetEnableFlagObj(bool show) {

@@ -21,7 +21,10 @@ public:
     void BindBuilding(MBuildingModel* building);
     MBuildingModel* building() const;
 
+    // Whether the arrows, and the cells, are shown.
+    bool enableArrawObj() const;
     void SetEnableArrawObj(bool show);
+    bool enableFlagObj() const;
     void SetEnableFlagObj(bool show);
 
     /// Shows the arrows and sends them out from the middle of the footprint.

@@ -12,6 +12,7 @@
 #include "game/zoo/scene/m_area.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "platform/core/runtime.h"
 #include "platform/host/screen.h"
 #include "platform/ui/coordinates.h"
 
@@ -113,10 +114,11 @@ void MSceneToolsPanel::WatchCurrentScene() {
     scene->onActiveArea.Subscribe(_whileOpen, [this](MArea* area) { OnActiveArea(area); });
     scene->onPressingBuilding.Subscribe(_whileOpen, [this](MBuildingModel& model, float progress) { OnBuildingModelPressing(model, progress); });
     scene->onUpgradeBuildingModel.Subscribe(_whileOpen, [this](MBuildingModel& model) { OnBuildingModelUpgrade(model); });
+    // After the camera has moved, or the labels would trail a drag by a frame.
+    Runtime::Current().EachFrame(Phase::Cameras, _whileOpen, [this] { FollowSelection(); });
 }
 
-void MSceneToolsPanel::DoUpdate() {
-    MGuidedPanel::DoUpdate();
+void MSceneToolsPanel::FollowSelection() {
     if (_activeArea) PlaceOver(*MV->area_info_recttransform, _activeArea->gameobject()->position());
     if (!_activeBuilding) return;
 
@@ -289,7 +291,7 @@ void MSceneToolsPanel::OnClickConfim() {
 
     // The locked flight also keeps the building from being dragged off the cells that were accepted.
     const auto onArrival = [this, &model, isBought] { isBought ? SavePosAndSet(model) : BuyAndSet(model); };
-    _bussinessScene->TweenCameraFocus(model.position(), 0, {model, onArrival}, true);
+    _bussinessScene->FocusThen(model.position(), {model, onArrival});
 }
 
 void MSceneToolsPanel::SavePosAndSet(MBuildingModel& model) {
@@ -302,7 +304,6 @@ void MSceneToolsPanel::SavePosAndSet(MBuildingModel& model) {
 void MSceneToolsPanel::BuyAndSet(MBuildingModel& model) {
     if (!model.Buy({*this, [](MBuildingModel&) { MHomePanel::ReturnHome(MHomePanel::kLevelStripLinger); }})) return;
 
-    M::FloatPanel().UpdateCurrency(EItem::GOLD);
     model.SavePos();
     model.Set();
     _bussinessScene->UnActiveBuildingModel();

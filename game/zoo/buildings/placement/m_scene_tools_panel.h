@@ -28,7 +28,6 @@ public:
     void PlaceOver(RectTransform& element, Vec3 worldPoint) const;
 
     void DoStart() override;
-    void DoUpdate() override;
     void DoDestroy() override;
     void Open(bool direct, const VArgs& args) override;
     void Closed() override;
@@ -37,6 +36,7 @@ private:
     ButtonList AddButtonAudioListener() const override;
 
     void WatchCurrentScene();
+    void FollowSelection();
     void OnActiveBuilding(MBuildingModel* model);
     void OnBuildingModelPressing(const MBuildingModel& model, float progress);
     void OnBuildingModelUpgrade(const MBuildingModel& model);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/ui/panel_kit.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "platform/core/runtime.h"
 
 namespace Menagerie {
 namespace {
@@ -35,9 +36,10 @@ void MBuildingPreviewUIComp::UpdateAchivementInfo() {
     GetView<MBuildingPreviewUICompView>()->achivement_image->node().SetActive(true);
 }
 
-void MBuildingPreviewUIComp::DoUpdate() {
-    MBaseUIComp::DoUpdate();
-    UpdateScreePos();
+void MBuildingPreviewUIComp::OnCreate() {
+    MBaseUIComp::OnCreate();
+    // After the camera has moved, or the bubble would trail a drag by a frame.
+    Runtime::Current().EachFrame(Phase::Cameras, *this, [this] { UpdateScreePos(); });
 }
 
 void MBuildingPreviewUIComp::UpdateScreePos() {

@@ -16,9 +16,8 @@ public:
     /// Shows the mark of a main task.
     void UpdateAchivementInfo();
 
-    void DoUpdate() override;
-
 private:
+    void OnCreate() override;
     ButtonList AddButtonAudioListener() const override { return {}; }
 
     void UpdateScreePos();

@@ -4,6 +4,7 @@
 #include "game/zoo/agents/m_tourist_freedom_state.h"
 #include "game/zoo/agents/m_tourist_states.h"
 #include "game/zoo/agents/m_zoo_population.h"
+#include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/anim/tween.h"
 #include "platform/core/time.h"
@@ -14,7 +15,9 @@
 namespace Menagerie {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -157,6 +160,42 @@ TEST_F(PopulationTest, VisitorsDoEverythingAndShowABubbleOnlyWithAnEmoji) {
         return clips.size() == 7;
     });
     EXPECT_THAT(logs().warnings(), IsEmpty());
+}
+
+TEST_F(PopulationTest, VisitorsStillFindAFavouriteThatThePlayerHoldsOverAPath) {
+    Testing::SaveFullPark();
+    Load();
+    for (const auto& building : zoo().buildingModels()) {
+        if (building->row().moveAble) building->UpDatePlaceInfo({0, 0, -12}, 1);
+    }
+    RunSeconds(0.3);
+    RebuildAt(EBussessPhase::Freedom, 0);
+    EXPECT_THAT(logs().Take(LogLevel::Error), IsEmpty());
+
+    crowd().RemoveAllCarAndTouristWhenStartMahjong();
+    EXPECT_TRUE(crowd().tourists().empty() && crowd().cars().empty());
+    crowd().RestoreCarAndTouristWhenLeaveMahjong();
+    EXPECT_GT(Count<MTouristFreedomState>(), 0);
+}
+
+TEST_F(PopulationTest, FaultyRowsAreLoggedAndSkipped) {
+    const auto spoil = [](const std::function<void(TouristRowData&)>& change) {
+        for (const TouristRowData& row : V::Rows<TouristRowData>()) change(const_cast<TouristRowData&>(row));
+    };
+    spoil([](TouristRowData& row) {
+        row.actionChance = {0, 0, 1, 0, 1};
+        row.expressionChance = {0, 0, 0, 0, 1};
+    });
+    RebuildAt(EBussessPhase::Freedom, 0);
+    Time::SetTimeScale(10);
+    RunSeconds(3);
+    EXPECT_THAT(logs().Take(LogLevel::Error), AllOf(Contains(HasSubstr("配表错误")), Contains(HasSubstr("expressions"))));
+
+    spoil([](TouristRowData& row) { row.modelPath += "_missing"; });
+    RebuildAt(EBussessPhase::Heap, 1);
+    RunFrames(kFramesPerStep);
+    EXPECT_THAT(crowd().tourists(), IsEmpty());
+    EXPECT_THAT(logs().Take(LogLevel::Error), Contains(HasSubstr("not loaded")));
 }
 
 TEST_F(PopulationTest, ChatSuitsThePhaseAndThePark) {

@@ -1,4 +1,6 @@
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "platform/host/screen.h"
+#include "platform/ui/coordinates.h"
 #include "tests/game_support/builder_test.h"
 
 namespace Menagerie {
@@ -50,6 +52,16 @@ TEST_F(PreviewTest, AnUpgradeComesFirstAndThreeAreTheMost) {
     EXPECT_EQ(gold(), 0);
     RunSeconds(1.5);
     EXPECT_EQ(bubbles().size(), 3u);
+}
+
+TEST_F(PreviewTest, ABubbleKeepsUpWithAMovingCamera) {
+    SetPlayerLevel(2);
+    ShowHints(DefaultPlaceOf(kKiosk));
+    zoo().TweenCameraFocus(DefaultPlaceOf(kKiosk) + Vec3(-6, 0, 6), 0);
+    RunSeconds(0.4);
+    const Vec2 anchor = WindowPointOf(DefaultPlaceOf(kKiosk) + Vec3(-1.5f, 0, 1.5f));
+    const RectTransform& bubble = *bubbles().back()->Get<RectTransform>();
+    EXPECT_NEAR(Screen::ToWindow(ScreenPointOf(bubble.node())).x, anchor.x, 1);
 }
 
 TEST_F(PreviewTest, AGhostBlocksOnlyItsOwnCells) {

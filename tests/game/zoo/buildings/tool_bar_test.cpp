@@ -58,6 +58,33 @@ TEST_F(ToolBarTest, AfterConfirmNeitherButtonsNorTheDragAnswer) {
     EXPECT_EQ(gold(), 10);
 }
 
+TEST_F(ToolBarTest, AConfirmedPurchaseSurvivesAnotherCameraMove) {
+    Choose(kPanda, "buy");
+    DragBy(3, 0);
+    Tap("confirm");
+    zoo().TweenCameraFocus(kZero, 0);
+
+    Wait("MHomePanel");
+    EXPECT_TRUE(RecordOf(kPanda)->uiPlacement());
+    EXPECT_EQ(gold(), 10);
+}
+
+TEST_F(ToolBarTest, ANewBuildingKeepsOffTheOneThatIsSelected) {
+    SetPlayerLevel(2);
+    Own(kKiosk);
+    const Vec3 place = V::RowData<BuildingRowData>(kPanda)->defPos;
+    MBuildingModel& kiosk = *zoo().GetBuildingModel(kKiosk);
+    kiosk.gameobject()->SetPosition(place);
+    kiosk.SavePos();
+    zoo().TweenCameraFocus(place, 0);
+    RunSeconds(2);
+    session().Tap(WindowPointOf(place));
+    ASSERT_TRUE(kiosk.inSelect());
+
+    Choose(kPanda, "buy");
+    EXPECT_GE(glm::distance(zoo().activeBuilding()->position(), place), 6);
+}
+
 TEST_F(ToolBarTest, CancellingKeepsAResearchedBuildingInStock) {
     zoo().sceneData().CreatBuildingData(kBlueprintBuilding);
     Choose(kBlueprintBuilding, "set_able");

@@ -1,6 +1,8 @@
 #include "game/foundation/constants/e_layer.h"
 #include "game/zoo/buildings/m_building_machine.h"
 #include "game/zoo/scene/m_area.h"
+#include "platform/host/application.h"
+#include "platform/scene/scene.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {
@@ -51,6 +53,25 @@ TEST_F(AreasTest, ClosingTheLevelUpPanelOpensTheAreaAndReturnsHome) {
     Do("tap 640 640");
     EXPECT_TRUE(RunUntil([] { return record().IsAreaShown(kElephantArea); }));
     EXPECT_TRUE(IsOpen("MHomePanel"));
+}
+
+TEST_F(AreasTest, AnEarnedAreaOpensAndHomeReturnsAlsoWhenTheCameraIsCalledAway) {
+    ReachLevel(4);
+    zoo().OpenEarnedArea();
+    RunFrames(5);
+    zoo().TweenCameraFocus(kZero, 0);
+    Wait("MHomePanel");
+    EXPECT_TRUE(zoo().GetArea(kElephantArea)->data().dataOpen());
+}
+
+TEST_F(AreasTest, TheWaterSuitsTheQualityLevelAtWhichItIsMade) {
+    const Ref<Node> pond = Scene::Current().Find("High")->parent();
+    for (const int level : {2, 3}) {
+        Application::SetQualityLevel(level);
+        const Ref<Node> water = pond->Clone();
+        EXPECT_EQ(water->Find("High")->activeSelf(), level == 3);
+        EXPECT_EQ(water->Find("Medium")->activeSelf(), level == 2);
+    }
 }
 
 TEST_F(AreasTest, OneAreaOpensAtATimeAndLeavesNothingOfItsLock) {

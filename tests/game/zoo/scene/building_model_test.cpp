@@ -1,4 +1,5 @@
 #include "platform/physics/box_collider.h"
+#include "game/zoo/scene/m_model_touch_action.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {
@@ -58,6 +59,25 @@ TEST_F(BuildingModelTest, ALongPressLiftsABuildingAndTheSameFingerDragsIt) {
 
     bed.SavePos();
     EXPECT_EQ(bed.data()->latestPos(), Vec3(17, 0, 5)) << "on the grid, although it is still sliding";
+}
+
+TEST_F(BuildingModelTest, OnlyABriefAndStillPressIsATap) {
+    MBuildingModel& pond = *zoo().spraypondMoodel();
+    const Vec3 spot = pond.position();
+    MModelTouchAction& touch = *pond.gameobject()->Get<MModelTouchAction>();
+    std::string heard;
+    touch.onMouseEnter.Subscribe(*this, [&] { heard += "down "; });
+    touch.onPress.Subscribe(*this, [&] { heard += "tap "; });
+    touch.onLongPress.Subscribe(*this, [&] { heard += "long "; });
+    touch.onPressExit.Subscribe(*this, [&] { heard += "up"; });
+    LookAt(spot);
+
+    for (const auto& [seconds, expected] : {std::pair(0.05, "down tap up"), {0.35, "down up"}, {0.7, "down long "}}) {
+        Press(spot);
+        RunSeconds(seconds);
+        Release(spot);
+        EXPECT_EQ(std::exchange(heard, {}), expected);
+    }
 }
 
 TEST_F(BuildingModelTest, APurchaseLocksTheParkUntilItsExperienceHasArrived) {

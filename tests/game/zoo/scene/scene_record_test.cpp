@@ -1,5 +1,7 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/zoo/scene/m_area.h"
+#include "framework/tables/common_tables.h"
+#include "framework/tables/table_rows.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {
@@ -67,6 +69,13 @@ TEST_F(SceneRecordTest, AnUnpaidIncomeBlocksTheNextOpeningAndANegativeOneDoesNot
     EXPECT_TRUE(record().DataBusiness(false));
 }
 
+TEST_F(SceneRecordTest, DoublingAHugeIncomeSaturates) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const GradeRowData& row : V::Rows<GradeRowData>()) const_cast<GradeRowData&>(row).income = kMost - 1;
+    ASSERT_TRUE(record().DataBusiness(true));
+    EXPECT_EQ(record().lastBussinessIncomings(), kMost);
+}
+
 TEST_F(SceneRecordTest, EachHalfOfABuildingsLifePaysOnce) {
     SetCount(EItem::GOLD, 1000);
     MBuildingData& pandas = *record().CreatBuildingData(kPandas);
@@ -96,13 +105,16 @@ TEST_F(SceneRecordTest, TheLaunchFinishesWhatWasPaidForAndGivesNothingAway) {
     bed->DataSet();
     bed->SavePos({21, 0, 5});
     record().CreatBuildingData(kPandas)->MarkProvisional();
+    record().CreatBuildingData(kPagoda);
     record().buildingDict().AddData(std::make_shared<MBuildingData>(4711));
     Load();
 
     ASSERT_TRUE(zoo().GetBuildingModel(kFlowerBed));
     EXPECT_EQ(zoo().GetBuildingModel(kFlowerBed)->position(), Vec3(21, 0, 5));
     EXPECT_EQ(Count(EItem::CURRENT_EXP), 15);
-    EXPECT_FALSE(zoo().GetBuildingModel(kPandas));
+    EXPECT_FALSE(record().buildingDict().HasData(kPandas)) << "on sale again, rather than in stock";
+    EXPECT_TRUE(record().buildingDict().HasData(kPagoda));
+    EXPECT_FALSE(zoo().GetBuildingModel(kPagoda));
     EXPECT_FALSE(record().buildingDict().HasData(4711));
 
     Load();
