@@ -39,8 +39,6 @@ public:
     void DoDestroy() override;
 
 private:
-    ButtonList AddButtonAudioListener() const override;
-
     void OnClickClose();
 
     void AddCard(const WorkshopRowData& row);
