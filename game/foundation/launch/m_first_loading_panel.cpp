@@ -6,6 +6,7 @@
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/shop/prompts/m_out_app_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
+#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/ui/slider.h"
 
 namespace Menagerie {
@@ -101,6 +102,7 @@ void MFirstLoadingPanel::OnClickPlayGame() {
 
     zoo->PlayFirstCameraAnimation();
     zoo->CreateBuildingPreview();
+    V::Panel<MDesignHousePanel>()->UpdateDesignHouseImmediately();
     MHomePopUIHelper::OpenHomeAndCheckPopPanel();
 }
 

@@ -16,6 +16,7 @@
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/store/m_game_iap.h"
+#include "game/zoo/buildings/design_house/m_design_house_module.h"
 
 namespace Menagerie {
 
@@ -51,7 +52,7 @@ void MEntry::AddGameModules() {
     AddModule(Make<MEventModule>());
     AddModule(Make<MHeartBeatModule>());
 
-    // MDesignHouseModule
+    AddModule(Make<MDesignHouseModule>());
 
     AddModule(Make<MDailyTaskModule>());
 

@@ -15,6 +15,7 @@
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/shop/sales/sale_save_records.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "platform/core/fields.h"
 
 namespace Menagerie {
@@ -64,7 +65,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_mSalePackRecordData", _mSalePackRecordData);
 
-    // _mBluePrintDatas
+    field("_mBluePrintDatas", _mBluePrintDatas);
 
     Record(field, "_mADInsertData", _mADInsertData);
 

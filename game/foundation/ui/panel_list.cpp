@@ -33,6 +33,12 @@
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/ui/m_day_and_night_panel.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
+#include "game/zoo/buildings/design_house/m_design_house_panel.h"
+#include "game/zoo/buildings/design_house/popups/m_pop_add_work_shop_panel.h"
+#include "game/zoo/buildings/design_house/popups/m_pop_buy_design_slot_panel.h"
+#include "game/zoo/buildings/design_house/popups/m_pop_cancel_work_shop_panel.h"
+#include "game/zoo/buildings/design_house/popups/m_pop_design_house_effect_panel.h"
+#include "game/zoo/buildings/design_house/popups/m_pop_research_fast_panel.h"
 
 namespace Menagerie {
 
@@ -111,17 +117,17 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MBuyBuildingPanel>();
 
-    // MDesignHousePanel
+    AddPanel<MDesignHousePanel>();
 
-    // MPopAddWorkShopPanel
+    AddPanel<MPopAddWorkShopPanel>();
 
-    // MPopCancelWorkShopPanel
+    AddPanel<MPopCancelWorkShopPanel>();
 
-    // MPopBuyDesignSlotPanel
+    AddPanel<MPopBuyDesignSlotPanel>();
 
-    // MPopResearchFastPanel
+    AddPanel<MPopResearchFastPanel>();
 
-    // MPopDesignHouseEffectPanel
+    AddPanel<MPopDesignHouseEffectPanel>();
 
     AddPanel<MCommonDialogBoxPanel>();
 

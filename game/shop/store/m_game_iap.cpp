@@ -15,6 +15,7 @@
 #include "game/shop/store/m_game_iap_helper.h"
 #include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -107,6 +108,9 @@ bool MGameIAP::DoConsumeProduct(int productKey, const Purchase& purchase) {
     }
 
     MArchive& archive = M::Archive();
+    if (IsOfCategory(*row, EProductCategory::DesignHouseSlot) && archive.Try2UnLockBluePrint(static_cast<int>(MBluePrintID::Three))) {
+        V::Panel<MDesignHousePanel>()->UnlockBluePrint(MBluePrintID::Three);
+    }
     if (IsNonConsumable(*row) && archive.HasProduct(row->googleplay)) {
         if (building) {
             Log::Info("非消耗类性的建筑已经存在");

@@ -66,6 +66,8 @@ protected:
     void OnCreate() override;
     /// A tap that the scene allows.
     virtual void OnTap();
+    /// Empty until that level has been shown.
+    Ref<Node> ModelOf(int level) const { return _levelModels.ValueOr(level).node; }
 
 private:
     /// The instance of one level's template, with the collider that the template gave it.
@@ -82,7 +84,6 @@ private:
     void MoveOffTakenCells();
     void RequestLevelModel();
     void OnGetModel(const Ref<Node>& instance, int level);
-    Ref<Node> ModelOf(int level) const { return _levelModels.ValueOr(level).node; }
     bool hasSomethingToShow() const;
     void PlayShow(int level);
     void EndShow();

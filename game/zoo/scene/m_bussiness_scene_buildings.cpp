@@ -12,6 +12,7 @@
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/buildings/placement/m_draw_select_building.h"
 #include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
+#include "game/zoo/buildings/design_house/m_design_house_building_model.h"
 #include "platform/host/application.h"
 
 namespace Menagerie {
@@ -25,7 +26,7 @@ MBuildingModel* MBussinessScene::CreateBuildingModel(const std::shared_ptr<MBuil
     if (!data || !data->row()) return nullptr;
     if (MBuildingModel* existing = GetBuildingModel(*data)) return existing;
 
-    const std::shared_ptr<MBuildingModel> model = MakeChild<MBuildingModel>(*this, data, isSceneInit);
+    const std::shared_ptr<MBuildingModel> model = data->key() == EBuildingKey::DesignHouse ? MakeChild<MDesignHouseBuildingModel>(*this, data, isSceneInit) : MakeChild<MBuildingModel>(*this, data, isSceneInit);
     _buildingModels.push_back(model);
     Listen(*model);
     return model.get();

@@ -4,6 +4,8 @@
 
 #include "framework/tables/building_tables.h"
 #include "framework/tables/common_tables.h"
+#include "framework/tables/progression_tables.h"
+#include "framework/tables/shop_tables.h"
 #include "framework/tables/zoo_tables.h"
 #include "platform/scene/object_template.h"
 #include "tools/bake/catalog.h"
@@ -115,6 +117,21 @@ const TableCheck kFootprints("Building", [](const Table& table) {
             earlier.push_back(row);
             return isFree;
         });
+});
+
+const TableCheck kFreeBuildingsHaveOneSource("Building", [](const Table& table) {
+    const auto blueprints = FindSheet<Trelix::WorkshopSheetData>(table, "workshop");
+    const auto gifts = FindSheet<Trelix::Seven_days_loginSheetData>(table, "seven_days_login");
+    const auto products = FindSheet<Trelix::ProductSheetData>(table, "product");
+    if (!blueprints || !gifts || !products || gifts->rows().empty()) return;
+
+    const auto sourcesOf = [&](const BuildingRowData& row) {
+        return std::ranges::count(blueprints->rows(), row.key, &Trelix::WorkshopRowData::building) +
+               std::ranges::count(gifts->rows(), std::vector{row.key}, &Trelix::Seven_days_loginRowData::rewards) +
+               std::ranges::count(products->rows(), row.key, &Trelix::ProductRowData::BuildingId);
+    };
+    table.Each<BuildingRowData>("needs exactly one source: the catalogue, a blueprint, a login gift or a product",
+                                [&](const auto& row) { return sourcesOf(row) == (IsForSaleOrGranted(row) ? 0 : 1); });
 });
 
 const TableCheck kPlayerCanAlwaysLevelUp("Building", [](const Table& table) {

@@ -1,3 +1,4 @@
+#include "framework/tables/building_tables.h"
 #include "tools/bake/tables/table_check.h"
 
 namespace Bake {
@@ -32,6 +33,19 @@ const TableCheck kChatContent("ChatContent", [](const Table& table) { table["con
 const TableCheck kWorkshop("Workshop", [](const Table& table) {
     table["building"].NamesRow("Building").IsUnique();
     table["shadowicon"].NamesSprite("designhouse_icons");
+    table["bpType"].Between(1, 2);
+    table["cost"].AtLeast(0);
+    table["time"].Between(1, 86'399);  // The countdown shows no days.
+});
+
+const TableCheck kDesignSlots("Design_slots", [](const Table& table) {
+    using Row = Trelix::Design_slotsRowData;
+    table["slot"].Between(2, 3).IsUnique();
+    table["unlock"].HasLength(2).At(0).Between(1, 2);
+
+    const Table sold = table.Where<Row>([](const Row& row) { return !row.unlock.empty() && row.unlock.front() == 2; });
+    sold["unlock"].At(1).NamesRow("Product");
+    sold["slot"].Is(3);  // The only one that the store grants.
 });
 
 }  // namespace

@@ -162,7 +162,7 @@ void MBluePrintModel::UpdateProgress() {
 void MBluePrintModel::ChangeProgressFillAmount(float fill) {
     _view->progress_image->SetFillAmount(fill);
     _view->progress_2_image->node().SetActive(fill < kHeadlessFill);
-    _view->progress_2_image->rectTransform().SetAnchoredPosition({(fill - 1) * kBarSize.x + kHeadOverhang, 0});
+    _view->progress_2_image->rectTransform()->SetAnchoredPosition({(fill - 1) * kBarSize.x + kHeadOverhang, 0});
     _view->progress_3_recttransform->SetSizeDelta({std::min(fill * kBarSize.x, kLongestSpeedBar), kBarSize.y});
 }
 

@@ -72,7 +72,7 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         {"fblogin.csv", login + "10001,\"1,2;3\"\n", "fblogin.csv:2", "must have 2 values"},
         {"navable.csv", navable + "1,,1;2;3,,\n", "navable.csv:2", "does not suit the column speedRange"},
         {"navable.csv", navable + "1,resources/assets/vbundles/x.object,,,\n", "navable.csv:2", "is no asset"},
-        {"workshop.csv", "key,bpType,unlockLevel,cost,time,building,shadowicon\n1,0,0,0,0,1,cat\n", "workshop.csv:2", "is no sprite"},
+        {"workshop.csv", "key,bpType,unlockLevel,cost,time,building,shadowicon\n1,1,0,0,60,1,cat\n", "workshop.csv:2", "is no sprite"},
     };
     for (const auto& each : cases) {
         Clear();
