@@ -1,3 +1,4 @@
+#include "framework/core/v.h"
 #include "framework/tables/building_tables.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "tests/game_support/loaded_game_test.h"
@@ -24,7 +25,8 @@ TEST_F(BluePrintDataTest, PriceFallsByQuartersAndRefundEvenly) {
     const struct {
         double second;
         int price, refund;
-    } cases[] = {{-500, 800, 800}, {0.5, 800, 799}, {1440, 600, 480}, {1800, 400, 400}, {3590, 200, 2}, {3600, 0, 0}, {6000, 0, 0}};
+    } cases[] = {{-500, 800, 800}, {0.5, 800, 799}, {1440, 600, 480}, {1800, 400, 400},
+                 {3590, 200, 2},   {3600, 0, 0},    {6000, 0, 0}};
     for (const auto& each : cases) {
         SetSecond(each.second);
         EXPECT_EQ(slot.finishPrice(), each.price) << each.second;

@@ -27,7 +27,9 @@ protected:
 
     static int dollars() { return Count(EItem::DOLLAR); }
     static const MBluePrintData& slot(MBluePrintID id = MBluePrintID::One) { return *MDesignHouseModule::FindSlot(id); }
-    static Ref<Node> InPanel(std::string_view name) { return V::Panel<MDesignHousePanel>()->gameobject()->FindDeep(name); }
+    static Ref<Node> InPanel(std::string_view name) {
+        return V::Panel<MDesignHousePanel>()->gameobject()->FindDeep(name);
+    }
     static Ref<Node> InPark(std::string_view name) { return house().gameobject()->FindDeep(name); }
     static MBuildingModel& house() { return *zoo().GetBuildingModel(EBuildingKey::DesignHouse); }
     static std::string slotState() { return InPanel("slot")->Get<Animator>()->currentState().name; }
@@ -252,7 +254,7 @@ TEST_F(DesignHouseTest, TextsFitTheirBoxes) {
         const auto look = [&](std::string_view what) {
             RunSeconds(0.8);
             ExpectTextsFit();
-            Shot(fmt::format("design_{}_{}", what, EnumName(language)));
+            Shot(fmt::format("design_{}_{}", what, static_cast<int>(language)));
         };
         Load([=] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(language)); });
         SetCount(EItem::GAMESTAGE, 60);
