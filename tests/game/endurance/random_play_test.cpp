@@ -47,6 +47,12 @@ protected:
 
     int frames() const { return _framesOfEarlierRuns + (Runtime::Exists() ? Time::frameCount() : 0); }
 
+    /// These take turns; each leads to the next when it closes.
+    int OpenScreenCount() {
+        constexpr std::array kScreens{"MHomePanel", "MEnterGamePanel", "MGamingPanel", "MBuildingPanel"};
+        return static_cast<int>(std::ranges::count_if(kScreens, [this](const char* panel) { return IsOpen(panel); }));
+    }
+
     /// False during a launch, when there is nothing to count yet.
     static bool IsRunning() { return V::Module<MItemModule>() != nullptr; }
 
@@ -79,6 +85,8 @@ TEST_P(RandomPlayTest, NothingBreaksAndHomeIsAlwaysWithinReach) {
         }
 
         ASSERT_EQ(Log::CountOf(LogLevel::Exception), 0) << Trail();
+        ASSERT_LE(OpenScreenCount(), 1) << Trail();
+        ASSERT_FALSE(IsOpen("MHomePanel") && IsOpen("MBankPanel")) << Trail();
         for (int item = static_cast<int>(EItem::GOLD); item <= static_cast<int>(EItem::TICKET) && IsRunning(); ++item) {
             ASSERT_GE(Count(static_cast<EItem>(item)), 0) << "item " << item << " at " << Trail();
         }
