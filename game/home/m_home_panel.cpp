@@ -10,6 +10,7 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
@@ -22,6 +23,7 @@
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
 #include "platform/core/time.h"
@@ -46,6 +48,18 @@ bool CanBuyOrUpgradeAnything() {
         const BuildingOffer offer(*zoo, row);
         return offer.bought ? offer.upGradeAble : offer.unLock;
     });
+}
+
+template <class... Panels>
+bool IsAnyComing() {
+    return (V::UIModule().IsPanelWillOpened<Panels>() || ...);
+}
+
+/// Each of these leads back home when it ends.
+bool IsPlayerElsewhere() {
+    const MBussinessScene* zoo = MBussinessScene::Current();
+    return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
+           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel>();
 }
 
 }  // namespace
@@ -80,6 +94,9 @@ struct MHomePanelView : VView {
 };
 
 void MHomePanel::ReturnHome(float levelStripDelay) {
+    // Animations and delays end in this call, and the player does not always wait for them.
+    if (IsPlayerElsewhere()) return;
+
     V::UIModule().OpenPanel<MHomePanel>();
     M::FloatPanel().ChangeLvTitle(false, true, levelStripDelay);
     M::FloatPanel().ChangeCurrency(true, true, true);

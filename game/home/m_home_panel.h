@@ -22,7 +22,8 @@ public:
     static constexpr float kLevelStripLinger = 0.6f;
 
     /// The plain way home: opens it with the full currency bar, and slides the level strip away after that many
-    /// seconds. After the launch or a level, go through `MHomePopUIHelper` instead.
+    /// seconds. Does nothing while the player is on another screen, so close that first. After the launch or a level,
+    /// go through `MHomePopUIHelper` instead.
     static void ReturnHome(float levelStripDelay = 0);
 
     MHomePanel();

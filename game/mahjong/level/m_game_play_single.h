@@ -53,6 +53,8 @@ public:
 
     /// Tiles can be tapped.
     bool IsGaming() const;
+    /// From the first request for a level's assets until the zoo is back.
+    bool isUnderWay() const { return m_LoadState != ELoadState::Wait2Load; }
     /// A level is on screen.
     bool IsInGameArea() const { return _layoutManager != nullptr; }
 
