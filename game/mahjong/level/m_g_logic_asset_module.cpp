@@ -84,7 +84,7 @@ void MGLogicAssetModule::GetAsset(const std::string& path, Receive receive) {
     ++_pendingCount;
     V::LoadModule().GetAsset<T>(path, _requests, [this, path, receive](std::shared_ptr<T> asset) {
         --_pendingCount;
-        _gotPaths.push_back(path);
+        _gotAsset.push_back(path);
         receive(asset);
     });
 }
@@ -181,7 +181,7 @@ void MGLogicAssetModule::RetrieveAllAsset() {
     _targetMahjongMeshMgr.reset();
     _mahjLayoutSheetDict.clear();
     _tileCounts.reset();
-    for (const std::string& path : std::exchange(_gotPaths, {})) V::LoadModule().RetrieveAsset(path);
+    for (const std::string& path : std::exchange(_gotAsset, {})) V::LoadModule().RetrieveAsset(path);
 }
 
 std::shared_ptr<Material> MGLogicAssetModule::GetOutLineMat(EMahjongAsset slot) const {

@@ -62,7 +62,7 @@ private:
     std::optional<std::map<std::string, int>> _tileCounts;
 
     Owner _requests;
-    std::vector<std::string> _gotPaths;  ///< Each holds one use of its bundle.
+    std::vector<std::string> _gotAsset;  ///< Each holds one use of its bundle.
     int _pendingCount = 0;
     bool _isBeginLoad = false;
     Callback<bool> _onLoadSuccessed;

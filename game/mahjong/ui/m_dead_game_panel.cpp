@@ -39,9 +39,10 @@ struct MDeadGamePanelView : VView {
     Ref<Image> two_dialogRect_image;
     Ref<Label> two_dialog_label;
     Ref<Image> prop_image;
+    Ref<RectTransform> pointer_recttransform;
 
     VIEW_FIELDS(MDeadGamePanelView, endgame_button, one_dialogRect_image, one_dialog_label, two_dialogRect_image,
-                two_dialog_label, prop_image);
+                two_dialog_label, prop_image, pointer_recttransform);
 };
 
 MDeadGamePanel::MDeadGamePanel() : MGuidedPanel("deadgame_panel") {
@@ -62,6 +63,8 @@ void MDeadGamePanel::Open(bool direct, const VArgs& args) {
     SetText(*MV->two_dialogRect_image, *MV->two_dialog_label,
             booster == EItem::SHUFFLE_FUN ? kTryShuffleText : kTryCleanText);
     MV->prop_image->SetSprite(MTools::GetItemIcon(booster));
+    RectTransform& pointer = *MV->pointer_recttransform;
+    pointer.SetAnchoredPosition({pointer.anchoredPosition().x, GamingPanel().GetPropBtnPoint(booster).y});
 
     Delay(_highlightDelay, kSecondsUntilHighlight, [booster] {
         GamingPanel().ShowPropBtnHighLight(booster, true, true);

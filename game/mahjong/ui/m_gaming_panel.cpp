@@ -217,6 +217,11 @@ bool MGamingPanel::ShowPropBtnHighLight(EItem item, bool state, bool isDead) {
     return true;
 }
 
+Vec2 MGamingPanel::GetPropBtnPoint(EItem item) const {
+    const auto button = std::ranges::find(_propBtnComponents, item, &MBasePropBtn::GetEItem);
+    return button != _propBtnComponents.end() ? GetViewPortPointByTF((*button)->GetNormalImage()->node()) : Vec2(0);
+}
+
 void MGamingPanel::ShowSuperProp(bool isFirstBoard) {
     if (!MGamePlaySingle::Current().mahjongGameData().HasFreeSuperChance) return;
     const auto upgraded = std::ranges::find_if(_propBtnComponents, &MBasePropBtn::IsUpgrade);

@@ -34,6 +34,8 @@ public:
 
     /// Lights or darkens that booster; with `isDead` it has no pointing hand. False when another is lit already.
     bool ShowPropBtnHighLight(EItem item, bool state, bool isDead);
+    /// Where that booster's button is on the canvas, from its middle.
+    Vec2 GetPropBtnPoint(EItem item) const;
     /// Makes way for the shop, and comes back when it closes.
     void OnOpenShop();
 

@@ -37,8 +37,8 @@ constexpr float kTargetPopDelay = 0.5f;
 constexpr float kTargetShrinkSeconds = 0.5f;
 
 struct Course {
-    Vec3 meeting;
-    std::optional<Vec3> out;  ///< None for a pair that stays where it meets.
+    Vec3 centerPosition;
+    std::optional<Vec3> outPos;  ///< None for a pair that stays where it meets.
 };
 
 Course PlanCourse(ECardType type, Vec3 middle, int maxlayer) {
@@ -54,7 +54,7 @@ float PlayNormalCardAnimation(ICard& card, const Course& course, CrashState side
     const Ref<Node>& holder = card.gameobject();
     const float sign = static_cast<float>(side);
     const float swingX = holder->localPosition().x + kSwing * sign;
-    const float touchX = course.meeting.x + SizeX * sign;
+    const float touchX = course.centerPosition.x + SizeX * sign;
     const float dash = std::abs(touchX - swingX);
     const float dashSeconds = std::max(kShortestDashSeconds, dash * kDashSecondsPerUnit);
     const float alignSeconds = dash >= kLongDash ? 0.35f : 0.3f;
@@ -63,14 +63,15 @@ float PlayNormalCardAnimation(ICard& card, const Course& course, CrashState side
     const Sequence flight(card);
     flight.Append(TweenLocalMoveX(card, holder, swingX, kSwingSeconds))
         .Append(TweenLocalMoveX(card, holder, touchX, dashSeconds).SetEase(Ease::InOutQuad))
-        .Insert(0, TweenLocalMoveZ(card, holder, course.meeting.z, alignSeconds).SetEase(Ease::InSine))
-        .Insert(0, TweenLocalMoveY(card, holder, course.meeting.y + kLift, kSwingSeconds));
-    if (course.out) {
+        .Insert(0, TweenLocalMoveZ(card, holder, course.centerPosition.z, alignSeconds).SetEase(Ease::InSine))
+        .Insert(0, TweenLocalMoveY(card, holder, course.centerPosition.y + kLift, kSwingSeconds));
+    if (course.outPos) {
         const float bounceTime = collisionTime + kRestSeconds;
-        flight.Insert(bounceTime, TweenLocalMoveZ(card, holder, course.meeting.z + kHop, kHopSeconds))
-            .Append(TweenLocalMoveZ(card, holder, course.out->z, kFallSeconds).SetEase(Ease::InOutQuad))
-            .Insert(bounceTime, TweenLocalMoveX(card, holder, course.out->x + SizeX * sign, kHopSeconds + kFallSeconds))
-            .Insert(bounceTime, TweenLocalMoveY(card, holder, course.out->y, kHopSeconds + kFallSeconds));
+        flight.Insert(bounceTime, TweenLocalMoveZ(card, holder, course.centerPosition.z + kHop, kHopSeconds))
+            .Append(TweenLocalMoveZ(card, holder, course.outPos->z, kFallSeconds).SetEase(Ease::InOutQuad))
+            .Insert(bounceTime,
+                    TweenLocalMoveX(card, holder, course.outPos->x + SizeX * sign, kHopSeconds + kFallSeconds))
+            .Insert(bounceTime, TweenLocalMoveY(card, holder, course.outPos->y, kHopSeconds + kFallSeconds));
     }
     flight.Unscaled();
 

@@ -98,7 +98,7 @@ void MBasePropBtn::DoRefresh() {
     MV->gameprop_button->SetInteractable(m_isUnlock);
     MV->bg_image->SetSprite(m_GamingPanel.GetSprite(m_isUnlock ? BlueBgImage : _kind.lockedSprite));
     MV->dollar_label->SetText(MTools::FormatMoney(m_PropPrice.value_or(0)));
-    ShowIcon(false);
+    ChangeToNormalState();
     SetHighLightState(false, true);
     Draw();
 }
@@ -149,7 +149,9 @@ bool MBasePropBtn::IsInHighLight() const {
 void MBasePropBtn::OnClick() {
     MTools::PlaySound(CAudioID::Mahjong_PropBtn);
     switch (payment()) {
-        case EPayment::Stock: UseFromStock(); break;
+        case EPayment::Stock:
+            if (DoShowPropEffect()) CostRepertory();
+            break;
         case EPayment::Dollars: BuyWithDollars(); break;
         case EPayment::Video:
             if (MShowADModule::CheckHasVideoInShowState()) M::ShowADModule().ShowVideoBehindOverlay(*this);
@@ -174,8 +176,7 @@ bool MBasePropBtn::DoShowPropEffect() {
     return true;
 }
 
-void MBasePropBtn::UseFromStock() {
-    if (!DoShowPropEffect()) return;
+void MBasePropBtn::CostRepertory() {
     M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(_kind.item, -1, EResourcePointKey::item_use,
                                                                static_cast<int>(_kind.item));
 }

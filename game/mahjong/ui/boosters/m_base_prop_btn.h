@@ -49,6 +49,7 @@ public:
 
     /// The upgrade's free use. False when it had nothing to do.
     bool Try2UseSuperPropFunction() { return Act(true); }
+    void ChangeToNormalState() { ShowIcon(false); }
     void ChangeToSuperState() { ShowIcon(IsUpgrade()); }
     const Ref<Image>& GetNormalImage() const;
     const Ref<Image>& GetUpgradeImage() const;
@@ -75,7 +76,7 @@ private:
 
     void OnClick();
     bool DoShowPropEffect();
-    void UseFromStock();
+    void CostRepertory();
     void BuyWithDollars();
     void ReportUnstockedUse(EResourcePointKey source, int parameter) const;
 
