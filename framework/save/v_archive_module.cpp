@@ -129,7 +129,7 @@ bool VArchiveModule::BindAccountInfo(const std::string& platform, const std::str
         return false;
     }
     if (platform == bind_platform_name && id == bind_platform_id) return true;
-    if (!bind_platform_name.empty() || !bind_platform_id.empty()) {
+    if (isBound()) {
         Log::Error("需要切换存档,请调用别的接口……");
         return false;
     }
@@ -159,13 +159,21 @@ void VArchiveModule::DownloadSpecifyArchive(const std::string& platform, const s
 }
 
 void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json) {
+    if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
+    ReplaceWith(json);
+}
+
+void VArchiveModule::CheckReplacement(const std::string& json) const {
+    if (!Json::Parse(json).isObject()) throw std::runtime_error("a save is a JSON object");
+}
+
+void VArchiveModule::ReplaceWith(const std::string& json) {
     VLaunchManager* launcher = VLaunchManager::instance();
     if (!launcher) {
         Log::Error("无法重启游戏，不能更换存档……");
         return;
     }
 
-    if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
     _isReplaced = true;
     _cloud->AbortUpload();
     Store(json);

@@ -46,13 +46,18 @@ public:
     /// False once another record has been chosen, and after a launch that could not load what the record refers to.
     bool mayBeWritten() const;
 
+    /// Throws, with the reason, unless the text is a save that may take this one's place.
+    virtual void CheckReplacement(const std::string& json) const;
+    /// Stores that text as the save and restarts softly. This record is never written or uploaded again.
+    void ReplaceWith(const std::string& json);
+
+    bool isBound() const { return !bind_platform_name.empty() || !bind_platform_id.empty(); }
     /// Binds an unbound save and queues its upload. False when it is bound to another account.
     bool BindAccountInfo(const std::string& platform, const std::string& id);
     /// Queues one upload of the record as it will be when its turn comes.
     void UploadArchive2Cloud(Callback<bool> callback = {});
     void DownloadSpecifyArchive(const std::string& platform, const std::string& id, ArchiveDownloadCallback callBack);
-    /// Stores that text as the save, or a fresh one bound to the account when it is empty, and restarts softly. This
-    /// record is never written or uploaded again.
+    /// Replaces the save with that text, or with a fresh one bound to the account when it is empty.
     void ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json);
     /// The name of an account's file in the cloud. It unlocks that save, so keep it out of logs.
     static std::string CloudFileName(const std::string& platform, const std::string& id);

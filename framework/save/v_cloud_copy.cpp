@@ -116,7 +116,8 @@ void VCloudCopy::FinishDownload() {
     const Download& head = _downloads.front();
 
     if (!request->failed()) {
-        AnswerDownloads(true, request->body());
+        // An empty answer is a broken one, and must not pass for "no save".
+        AnswerDownloads(!request->body().empty(), request->body());
     } else if (request->status() == kNotFound) {
         // Only this answer means "no save": after any other, an upload could overwrite the real one.
         Log::Info("服务器没有存档:{}", MaskAccount(request->url(), head.platform, head.id));

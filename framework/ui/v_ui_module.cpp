@@ -7,6 +7,7 @@
 #include "framework/assets/loading/v_other_loading_panel.h"
 #include "framework/core/v_define.h"
 #include "framework/core/v_entry.h"
+#include "framework/debug/v_gm_panel.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/log.h"
 #include "platform/host/input.h"
@@ -57,6 +58,7 @@ void VUIModule::Initialize() {
     VModule::Initialize();
     AddLogic(Make<VFirstLoadingPanel>(), true);
     AddLogic(Make<VOtherLoadingPanel>(), true);
+    AddLogic(Make<VGMPanel>(), true);
 }
 
 void VUIModule::OnLogicAdded(VLogic& logic) {
@@ -185,6 +187,7 @@ bool VUIModule::RemoveFromStack(VPanel* panel) {
 
 void VUIModule::DoUpdate() {
     VModule::DoUpdate();
+    if (VDebugWindow::IsToggledBy(VGMPanel::toggleKeyCode)) TogglePanel<VGMPanel>();
     ServeWaitList();
 
     // Any callback may change both tables, so each panel is checked only when its turn has come.
@@ -275,7 +278,8 @@ bool VUIModule::IsTouchOrMouseOnUI(Vec2 screenPosition) const {
 }
 
 bool VUIModule::AnyTouchOrMouseOnUI() const {
-    return std::ranges::any_of(Input::touches(), [this](const Touch& touch) { return IsTouchOrMouseOnUI(touch.position); });
+    return std::ranges::any_of(Input::touches(),
+                               [this](const Touch& touch) { return IsTouchOrMouseOnUI(touch.position); });
 }
 
 float VUIModule::templetUIScale() const {

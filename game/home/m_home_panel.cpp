@@ -11,6 +11,8 @@
 #include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/home/account/m_fb_login_panel.h"
+#include "game/home/options/m_option_panel.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
@@ -116,6 +118,8 @@ ButtonList MHomePanel::AddButtonAudioListener() const {
 void MHomePanel::DoStart() {
     MGuidedPanel::DoStart();
     OnClick(MV->play_button, [this] { GoToPlay(); });
+    OnClick(MV->set_button, [this] { OpenOptionPanel(); });
+    OnClick(MV->fb_button, [this] { OpenFBLoginPanel(); });
     OnClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
     OnClick(MV->building_button, [this] { OpenBuildingPanel(); });
     OnClick(MV->achievement_button, [this] { OpenGameTaskPanel(); });
@@ -138,6 +142,7 @@ void MHomePanel::Open(bool direct, const VArgs& args) {
     FollowTasks();
     FollowSalePacks();
     FollowPiggyBank();
+    UpdateAccountButton();
     RefreshVideoBtnState();
 }
 
@@ -157,6 +162,8 @@ void MHomePanel::DoUpdate() {
 
     const TimeSpan timeLeft = TimeUntilZooCanOpen();
     ShowBusinessTime(timeLeft >= TimeSpan{}, timeLeft);
+    // A login binds the save some time after it has succeeded, and no event tells of that.
+    UpdateAccountButton();
 }
 
 void MHomePanel::SubscribeWhileOpen() {
@@ -187,6 +194,20 @@ void MHomePanel::UpdateBuildingMark() {
 
 void MHomePanel::GoToPlay() {
     if (MEnterGamePanel::OpenMEnterGamePanel()) CloseSelf();
+}
+
+void MHomePanel::OpenOptionPanel() {
+    V::UIModule().OpenPanel<MOptionPanel>();
+    CloseSelf();
+    M::FloatPanel().ChangeCurrency(false, false, false);
+}
+
+void MHomePanel::UpdateAccountButton() {
+    MV->fb_button->node().parent()->SetActive(!M::Archive().isBound());
+}
+
+void MHomePanel::OpenFBLoginPanel() {
+    M::Archive().isBound() ? UpdateAccountButton() : MFBLoginPanel::OpenInsteadOfHome("enter");
 }
 
 void MHomePanel::OpenBuildingPanel() {

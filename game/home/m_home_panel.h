@@ -57,8 +57,11 @@ private:
     void FollowTasks();
     void FollowSalePacks();
     void FollowPiggyBank();
+    void UpdateAccountButton();
 
     void GoToPlay();
+    void OpenOptionPanel();
+    void OpenFBLoginPanel();
     void OpenBuildingPanel();
     void OpenGameTaskPanel();
     void OpenSalePackPanel();

@@ -9,6 +9,7 @@
 #include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/home/account/m_fb_login_panel.h"
 #include "game/home/m_home_panel.h"
 #include "game/progression/daily_tasks/m_daily_task_save_data.h"
 #include "game/progression/login_rewards/m_daily_reward_panel.h"
@@ -57,6 +58,15 @@ bool CheckPopDesignHouse() {
     };
     zoo->UpgradeBuilding(*house, /*isLockOperate=*/true, {*zoo, [goHome](MBuildingModel&) { goHome(); }},
                          {*zoo, goHome});
+    return true;
+}
+
+bool CheckPopFBLogin() {
+    MArchive& save = M::Archive();
+    if (!M::OpenModule().HasFunction(EFunction::FBPop) || save.fbLoginpanelPoped() || save.isBound()) return false;
+
+    MFBLoginPanel::OpenInsteadOfHome("auto");
+    save.SetFbLoginpanelPoped(true);
     return true;
 }
 
@@ -118,6 +128,7 @@ void OpenHomeAndCheckPopPanel() {
     if (CheckPopDesignHouse()) return;
     if (MSevenDayPanel::OpenIfDue()) return;
     if (MDailyRewardPanel::OpenIfDue()) return;
+    if (CheckPopFBLogin()) return;
     if (CheckPopPack()) return;
     if (CheckPopDepositBox()) return;
     if (CheckPopRate()) return;

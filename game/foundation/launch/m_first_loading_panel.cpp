@@ -2,11 +2,13 @@
 
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/home/account/m_account_login.h"
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/shop/prompts/m_out_app_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
+#include "platform/services/social_login.h"
 #include "platform/ui/slider.h"
 
 namespace Menagerie {
@@ -21,10 +23,12 @@ struct MFirstLoadingPanelView : VBaseLoadingPanelView {
     Ref<RectTransform> bgRect;
     Ref<Button> playBtn;
     Ref<Button> fbBtn;
+    Ref<Button> iosstoreBtn;
     Ref<CanvasGroup> barGroup;
     Ref<RectTransform> logo;
 
-    VIEW_FIELDS(MFirstLoadingPanelView, progress_bar, progress_text, bgRect, playBtn, fbBtn, barGroup, logo);
+    VIEW_FIELDS(MFirstLoadingPanelView, progress_bar, progress_text, bgRect, playBtn, fbBtn, iosstoreBtn, barGroup,
+                logo);
 };
 
 void MFirstLoadingPanel::DoStart() {
@@ -32,13 +36,14 @@ void MFirstLoadingPanel::DoStart() {
     MV = GetView<MFirstLoadingPanelView>();
     MV->playBtn->onClick.Subscribe(*this, [this] { OnClickPlayGame(); });
     MV->fbBtn->onClick.Subscribe(*this, [this] { OnClickLoginFB(); });
+    MV->iosstoreBtn->onClick.Subscribe(*this, [this] { LoginAppleStore(); });
     UpdateFBUIState();
 }
 
 void MFirstLoadingPanel::UpdateFBUIState() {
     if (isDestroyed() || !MV) return;
 
-    const bool isUnbound = M::Archive().bind_platform_name.empty() && M::Archive().bind_platform_id.empty();
+    const bool isUnbound = !M::Archive().isBound();
     MV->fbBtn->node().SetActive(isUnbound);
     MV->playBtn->rectTransform()->SetAnchoredPosition(isUnbound ? kPlayAboveLogin : kPlayAlone);
 }
@@ -109,6 +114,19 @@ void MFirstLoadingPanel::OnClickPlayGame() {
 void MFirstLoadingPanel::OnClickLoginFB() {
     if (!_isLoadCompelte) return;
     Log::Info("OnClickLoginFB");
+    Make<MFBAcountLogin>(loginUpdate())->Login();
+}
+
+void MFirstLoadingPanel::LoginAppleStore() {
+    if (!_isLoadCompelte) return;
+    Log::Info("LoginAppleStore");
+    if (const Ref<SignInWithApple> service = MV->iosstoreBtn->node().Get<SignInWithApple>()) {
+        Make<MAppleAccountLogin>(service, loginUpdate())->Login();
+    }
+}
+
+Callback<> MFirstLoadingPanel::loginUpdate() {
+    return {*this, [this] { UpdateFBUIState(); }};
 }
 
 }  // namespace Menagerie

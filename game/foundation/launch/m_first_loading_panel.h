@@ -24,6 +24,8 @@ private:
     void PlayLoadedAnimation();
     void OnClickPlayGame();
     void OnClickLoginFB();
+    void LoginAppleStore();
+    Callback<> loginUpdate();
 
     Ref<MFirstLoadingPanelView> MV;
     bool _isLoadCompelte = false;

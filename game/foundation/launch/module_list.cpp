@@ -5,6 +5,7 @@
 #include "game/foundation/launch/m_entry.h"
 #include "game/foundation/launch/m_launch_loader.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/home/account/m_fb_module.h"
 #include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
@@ -58,7 +59,9 @@ void MEntry::AddGameModules() {
 
     AddModule(Make<MNotificationModule>());
 
-    // MFBModule
+    const auto social = Make<MFBModule>();
+    AddModule(social);
+    social->Init();
 }
 
 }  // namespace Menagerie

@@ -37,12 +37,16 @@ struct MDepositBoxData {
     void Fields(FieldVisitor& field);
 };
 
-/// The whole saved state of the game: `M::Archive()`. The records belong to their subsystems and are only named here, so
-/// include a record's own header to use it.
+/// The whole saved state of the game: `M::Archive()`. The records belong to their subsystems and are only named here,
+/// so include a record's own header to use it.
 class MArchive : public VArchiveModule {
 public:
     /// The clock of every game timer.
     static DateTime now() { return Clock::Now(); }
+
+    /// A save from outside as a record of its own. Throws, with the reason, for a text that is no save of this game.
+    static std::shared_ptr<MArchive> ReadReplacement(const std::string& json);
+    void CheckReplacement(const std::string& json) const override { ReadReplacement(json); }
 
     MMAchievementDataDict& achievementDict() const { return *_achievementDict; }
     MSceneDataDict& scenDict() const { return *_sceneDict; }
@@ -84,7 +88,9 @@ public:
     void SetIsPopedRateInGpRecommond(bool poped) { _isPopedRateInGpRecommond = poped; }
     int PopRateSection() const { return _popRateSection; }
     void SetPopRateSection(int section) { _popRateSection = section; }
-    /// 2 while the reward for binding an account waits to be paid, else 1.
+    // Whether the reward for binding an account waits to be paid.
+    static constexpr int kNoLoginRewardDue = 1;
+    static constexpr int kLoginRewardDue = 2;
     int fbLoginReward() const { return _fbLoginReward; }
     void SetFbLoginReward(int state) { _fbLoginReward = state; }
     bool fbLoginpanelPoped() const { return _fbLoginpanelPoped; }
@@ -146,7 +152,7 @@ private:
     int _sevendayLogin = 1;
     bool _isPopedRateInGpRecommond = false;
     int _popRateSection = 0;
-    int _fbLoginReward = 1;
+    int _fbLoginReward = kNoLoginRewardDue;
     bool _fbLoginpanelPoped = false;
     bool _notificationEnable = true;
     std::vector<std::string> _nonConsumableProduct;

@@ -30,6 +30,17 @@ void Record(FieldVisitor& field, std::string_view name, std::shared_ptr<T>& reco
 
 }  // namespace
 
+std::shared_ptr<MArchive> MArchive::ReadReplacement(const std::string& json) {
+    // Reading is lenient, and would make a new game of "{}".
+    const Json parsed = Json::Parse(json);
+    const Json* items = parsed.Find("_itemDict");
+    if (!items || !items->isObject()) throw std::runtime_error("a save is a JSON object with _itemDict");
+
+    const auto record = Make<MArchive>();
+    record->ReadJson(json);
+    return record;
+}
+
 void MArchive::Fields(FieldVisitor& field) {
     VArchiveModule::Fields(field);
 

@@ -1,11 +1,12 @@
 #include "game/foundation/ui/m_ui_module.h"
 
-#include "game/foundation/ui/i_android_back_pressable.h"
-#include "platform/core/time.h"
-#include "platform/host/input.h"
-#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
+#include "game/foundation/ui/i_android_back_pressable.h"
+#include "game/home/debug/m_gm_panel.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
+#include "platform/core/time.h"
+#include "platform/host/input.h"
 
 namespace Menagerie {
 namespace {
@@ -25,6 +26,7 @@ void MUIModule::Initialize() {
 
 void MUIModule::DoUpdate() {
     VUIModule::DoUpdate();
+    if (VDebugWindow::IsToggledBy(MGMPanel::toggleKeyCode)) TogglePanel<MGMPanel>();
 
     if (_resetTime > 0) _resetTime -= Time::unscaledDeltaTime();
     if (_resetTime <= 0 && Input::WasKeyPressed(Key::Escape)) PressBack();

@@ -9,7 +9,12 @@
 #include "game/foundation/launch/m_other_loading_panel.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/m_ui_module.h"
+#include "game/home/account/m_archive_comparison_panel.h"
+#include "game/home/account/m_fb_login_panel.h"
+#include "game/home/debug/m_gm_panel.h"
 #include "game/home/m_home_panel.h"
+#include "game/home/options/m_language_panel.h"
+#include "game/home/options/m_option_panel.h"
 #include "game/mahjong/ui/m_dead_game_panel.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
@@ -46,7 +51,7 @@ void MUIModule::AddGamePanels() {
     AddPanel<MFirstLoadingPanel>();
     AddPanel<MOtherLoadingPanel>();
 
-    // MGMPanel
+    AddPanel<MGMPanel>(BackKey::PassesBy);
 
     AddPanel<MMsgPanel>(BackKey::PassesBy);
 
@@ -66,9 +71,9 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MVictoryPanel>();
 
-    // MOptionPanel
+    AddPanel<MOptionPanel>();
 
-    // MLanguagePanel
+    AddPanel<MLanguagePanel>();
 
     AddPanel<MOpenZooPanel>();
 
@@ -91,7 +96,7 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MGotItemPanel>();
 
-    // MArchiveComparisonPanel
+    AddPanel<MArchiveComparisonPanel>();
 
     AddPanel<MDoingPanel>();
 
@@ -113,7 +118,7 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MPopSelectablePanel>();
 
-    // MFBLoginPanel
+    AddPanel<MFBLoginPanel>();
 
     AddPanel<MBuyBuildingPanel>();
 

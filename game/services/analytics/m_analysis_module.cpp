@@ -5,6 +5,7 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/home/account/m_fb_module.h"
 #include "game/services/analytics/m_adjust_analysis.h"
 #include "game/services/analytics/m_ga_analysis.h"
 #include "game/services/sdk/qorva_ad_call_back.h"
@@ -69,6 +70,7 @@ void MAnalysisModule::Initialize() {
     ads.OnClickInterstitialADCallBack.Subscribe(*this, OnClickInsertScreenCallBack);
     ads.OnCloseInterstitialADCallBack.Subscribe(*this, OnCloseInsertScreenCallBack);
     M::ItemModule().onItemChange.Subscribe(*this, OnItemChange);
+    M::FBModule().onLoginFBSuccess.Subscribe(*this, [](const std::string&) { OnLoginFbSuccess(); });
 }
 
 void MAnalysisModule::BeginTimer() {

@@ -3,6 +3,7 @@
 #include "game/foundation/dialogs/m_common_box_panel.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/home/options/m_option_panel.h"
 #include "game/services/sdk/qorva_sdk_util.h"
 #include "game/services/statistics/m_statistics_module.h"
 #include "platform/core/runtime.h"
@@ -58,7 +59,7 @@ void MPopRatePanel::Decline() {
 }
 
 void MPopRatePanel::OnMailAnswer(bool wantsToWrite) {
-    if (wantsToWrite) QorvaSDKUtil::SendEmailToUS();
+    if (wantsToWrite) MOptionPanel::PopEmailUs();
     MStatisticsModule::ModuleInstance().SendPopRateEvent(M::Archive().PopRateSection(), 0, wantsToWrite, !wantsToWrite);
     V::UIModule().ClosePanel(this, true);
 }

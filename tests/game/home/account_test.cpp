@@ -1,0 +1,192 @@
+#include "framework/core/v_tools.h"
+#include "game/foundation/launch/m_first_loading_panel.h"
+#include "game/home/account/m_fb_module.h"
+#include "platform/host/application.h"
+#include "platform/services/social_login.h"
+#include "tests/game/home/home_test.h"
+#include "tools/backend/server.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Menagerie {
+namespace {
+
+constexpr int kRewardDollars = 500;
+constexpr int kFailedText = 100410;
+
+class AccountTest : public HomeTest {
+protected:
+    void LoadWithBackend() {
+        Load([this] { Application::settings().Set("cloud_save_url", backend.cloudSaveUrl()); });
+    }
+
+    static std::string userId() { return SocialLogin::Current().userId; }
+    static std::string CloudName() {
+        return Application::productName() + "/facebook/" + MArchive::CloudFileName("facebook", userId());
+    }
+
+    /// From the options, through the stand-in's sheet.
+    void LogIn() {
+        Tap("MOptionPanel/fb");
+        Tap("sign_in");
+    }
+
+    void Choose(std::string_view caption) {
+        Wait("MArchiveComparisonPanel");
+        for (const Drive::UiNode& node : Drive::SurveyUi()) {
+            if (node.name == "load" && node.text == caption) return session().Tap(node.rect.center());
+        }
+        FAIL() << "no card offers " << caption;
+    }
+
+    void ExpectFailure() {
+        Wait("MCommonBoxPanel");
+        EXPECT_TRUE(Shows(VTools::GetLanguageText(kFailedText)));
+        EXPECT_FALSE(IsOpen("MDoingPanel"));
+        Tap("MCommonBoxPanel/ok");
+        RunSeconds(0.5);
+        EXPECT_FALSE(IsOpen("MGotItemPanel"));
+    }
+
+    bool IsUploaded(int gold) {
+        return RunUntil(
+            [&] { return backend.save(CloudName()).find(fmt::format("\"_num\":{}", gold)) != std::string::npos; },
+            100000);
+    }
+
+    Backend::Server backend;
+};
+
+TEST_F(AccountTest, TheOfferBindsTheSaveAndPaysAndTheStandInKeepsTheCopy) {
+    const int dollars = Count(EItem::DOLLAR);
+    GoHome();
+    Shot("home_account");
+    Tap("MHomePanel/fb");
+    Wait("MFBLoginPanel");
+    Shot("login_offer");
+    Tap("MFBLoginPanel/login");
+    Tap("sign_in");
+    Tap("MCommonBoxPanel/ok");
+    Tap("MGotItemPanel/continue");
+    RunSeconds(1);
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars + kRewardDollars);
+    EXPECT_EQ(M::Archive().bind_platform_id, userId());
+    EXPECT_EQ(M::FBModule().userName(), "Test Keeper");
+    EXPECT_FALSE(CanTap("MHomePanel/fb"));
+    EXPECT_FALSE(logs().Contains(userId()));
+    OpenOptions();
+    Shot("options_bound");
+
+    // A new game in the same data folder finds that copy.
+    LoadSave("");
+    OpenOptions();
+    LogIn();
+    Wait("MArchiveComparisonPanel");
+}
+
+TEST_F(AccountTest, ASecondDeviceCanTakeEitherSave) {
+    LoadWithBackend();
+    SetCount(EItem::GOLD, 4321);
+    OpenOptions();
+    LogIn();
+    Wait("MCommonBoxPanel");
+    ASSERT_TRUE(IsUploaded(4321));
+
+    const Testing::TempFolder second, third;
+    const auto logInFrom = [&](const Testing::TempFolder& folder) {
+        options.dataFolder = folder.path();
+        LoadWithBackend();
+        SetCount(EItem::GOLD, 8765);
+        OpenOptions();
+        LogIn();
+        Wait("MArchiveComparisonPanel");
+        EXPECT_TRUE(Shows("4321") && Shows("8765"));
+    };
+
+    logInFrom(second);
+    Shot("save_choice");
+    const int dollars = Count(EItem::DOLLAR);
+    Choose("Load this");
+    WaitForRestart();
+    EXPECT_EQ(Count(EItem::GOLD), 4321);
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars);
+    EXPECT_FALSE(CanTap("MFirstLoadingPanel/login"));
+
+    logInFrom(third);
+    Choose("Keep this");
+    Tap("MGotItemPanel/continue");
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars + kRewardDollars);
+    EXPECT_TRUE(IsUploaded(8765));
+    Quit();
+}
+
+TEST_F(AccountTest, AFaultyCloudBindsAndReplacesNothing) {
+    LoadWithBackend();
+    OpenOptions();
+
+    for (const int status : {500, 403, 200}) {
+        backend.AddFault("facebook", {.status = status, .times = 1});
+        LogIn();
+        ExpectFailure();
+    }
+    const std::string cutShort = fmt::format(R"({{"secret":1,"bind_platform_id":"{})", userId());
+    for (const std::string& save : std::vector<std::string>{
+             "{}", "[]", cutShort, R"({"_itemDict":{},"bind_platform_name":"facebook","bind_platform_id":"other"})"}) {
+        backend.SetSave(CloudName(), save);
+        LogIn();
+        ExpectFailure();
+    }
+
+    EXPECT_FALSE(M::Archive().isBound());
+    EXPECT_THAT(backend.requests(), testing::Each(testing::Not(testing::HasSubstr("upload"))));
+    EXPECT_EQ(logs().Count("整个存档丢失"), 4);
+    EXPECT_FALSE(logs().Contains(userId()) || logs().Contains("secret"));
+}
+
+TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {
+    OpenOptions();
+    Tap("MOptionPanel/fb");
+    Tap("cancel");
+    ExpectFailure();
+
+    SocialLogin::Current().userId.clear();
+    for (const Reply reply : {Reply::Fail, Reply::Succeed}) {
+        SocialLogin::Current().loginReply = reply;
+        Tap("MOptionPanel/fb");
+        ExpectFailure();
+    }
+    EXPECT_FALSE(M::Archive().isBound());
+}
+
+TEST_F(AccountTest, ARefusedBindingPaysNothing) {
+    LoadWithBackend();
+    backend.SetSave(CloudName(), M::Archive().ToJsonText());
+    const int dollars = Count(EItem::DOLLAR);
+    OpenOptions();
+    LogIn();
+    M::Archive().BindAccountInfo("apple", "someone");
+    Choose("Keep this");
+    ExpectFailure();
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars);
+}
+
+TEST_F(AccountTest, TheHiddenAppleLoginBindsWithoutAReward) {
+    Launch();
+    WaitForRestart();
+    const int dollars = Count(EItem::DOLLAR);
+    V::Panel<MFirstLoadingPanel>()->gameobject()->FindDeep("second_login")->SetActive(true);
+    RunSeconds(2);
+    Tap("second_login");
+    Tap("cancel");
+    ExpectFailure();
+
+    Tap("second_login");
+    Tap("sign_in");
+    Tap("MCommonBoxPanel/ok");
+    RunSeconds(0.5);
+    EXPECT_EQ(M::Archive().bind_platform_name, "apple");
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars);
+    EXPECT_FALSE(CanTap("MFirstLoadingPanel/login"));
+}
+
+}  // namespace
+}  // namespace Menagerie
