@@ -4,6 +4,7 @@
 #include "game/shop/sales/ui/m_sale_pack_comp.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
+#include "platform/host/screen.h"
 #include "tests/game/shop/shop_test.h"
 
 namespace Menagerie {
@@ -63,11 +64,20 @@ protected:
         const Json answer = Do("ui");
         for (const Json& node : answer["nodes"].AsArray()) {
             if (node["text"].isString() && node["text"].AsString() == title) {
-                return std::abs(node["rect"][0].AsDouble() + node["rect"][2].AsDouble() / 2 - 640) < 2;
+                return std::abs(node["rect"][0].AsDouble() + node["rect"][2].AsDouble() / 2 - _middle) < 2;
             }
         }
         return false;
     }
+
+    void Resize(int width, int height) {
+        Screen::SetWindowSize({width, height});
+        _middle = width / 2;
+        RunFrames(3);
+    }
+
+private:
+    int _middle = 640;
 };
 
 TEST_F(SalePacksTest, EachRowShowsWhatItsProductGrants) {
@@ -192,6 +202,9 @@ TEST_F(SalePacksTest, ArrowsAndFlicksTurnThePages) {
     drag(300, 60);
     EXPECT_TRUE(IsInView("Treetop Pack"));
     drag(300, 5);
+    EXPECT_TRUE(IsInView("Wickmoor Pack"));
+
+    Resize(1680, 720);
     EXPECT_TRUE(IsInView("Wickmoor Pack"));
 }
 

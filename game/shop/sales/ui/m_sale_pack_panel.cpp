@@ -77,9 +77,13 @@ void MSalePackPanel::Open(bool direct, const VArgs& args) {
     FocuseKey(given ? given->focusKey : M::SalePackModule().GetFocusKey());
 }
 
+float MSalePackPanel::canvasWidth() const {
+    return canvas()->node().Get<RectTransform>()->width();
+}
+
 void MSalePackPanel::FitPagesToCanvas() {
     // The cells have no width: each is only the middle of its page.
-    _pageWidth = canvas()->node().Get<RectTransform>()->width();
+    _pageWidth = canvasWidth();
     const Ref<GridLayoutGroup> grid = MV->father_recttransform->node().Get<GridLayoutGroup>();
     grid->SetPadding({.left = _pageWidth / 2, .right = _pageWidth / 2});
     grid->SetSpacing({_pageWidth, 0});
@@ -105,6 +109,13 @@ void MSalePackPanel::Opened() {
 void MSalePackPanel::DoUpdate() {
     MPanel::DoUpdate();
     if (isWaitToClose > 0 && --isWaitToClose == 0) OnClickClose();
+
+    // The window has changed its shape.
+    if (isOpened() && canvasWidth() != _pageWidth) {
+        FitPagesToCanvas();
+        Layout::Rebuild(*MV->father_recttransform);
+        ShowPage(lastIndex, true);
+    }
 }
 
 void MSalePackPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {

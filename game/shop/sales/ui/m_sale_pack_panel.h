@@ -32,6 +32,7 @@ public:
 private:
     ButtonList AddButtonAudioListener() const override;
 
+    float canvasWidth() const;
     void FitPagesToCanvas();
     void CreateCards();
     void RemoveOneComp(const MSalePackComp* card);
