@@ -25,6 +25,7 @@
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
+#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
@@ -61,7 +62,7 @@ bool IsAnyComing() {
 bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
-           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel>();
+           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MDesignHousePanel>();
 }
 
 }  // namespace

@@ -131,9 +131,8 @@ void MSalePackPanel::Closed() {
 }
 
 void MSalePackPanel::OnClickClose() {
-    V::UIModule().OpenPanel<MHomePanel>();
     CloseSelf();
-    M::FloatPanel().ChangeCurrency(true, true, true);
+    MHomePanel::ReturnHome();
 }
 
 void MSalePackPanel::RemoveOneComp(const MSalePackComp* card) {
