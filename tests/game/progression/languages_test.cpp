@@ -1,0 +1,29 @@
+#include "framework/core/v_config.h"
+#include "game/progression/login_rewards/m_seven_day_panel.h"
+#include "tests/game/progression/task_test.h"
+#include "tests/game_support/loaded_game_test.h"
+
+namespace Menagerie {
+namespace {
+
+using TaskLanguagesTest = TaskTest<Testing::LoadedGameTest>;
+
+TEST_F(TaskLanguagesTest, EveryTextFits) {
+    for (const SystemLanguage language :
+         {SystemLanguage::French, SystemLanguage::German, SystemLanguage::Portuguese, SystemLanguage::Spanish}) {
+        const auto inspect = [&](std::string_view panel) {
+            Wait(panel);
+            ExpectTextsFit();
+            Shot(fmt::format("{}_{}", panel, static_cast<int>(language)));
+        };
+        V::GameConfig().ChangeLanguage(language);
+        RestartWithTasks(8, {{kWinTwoLevels, 1}, {kMatchPairs, 1}, {kOpenZoo, 0}, {kBuild, 0}});
+        OpenTasks();
+        inspect("MGameTaskPanel");
+        V::UIModule().OpenPanel<MSevenDayPanel>();
+        inspect("MSevenDayPanel");
+    }
+}
+
+}  // namespace
+}  // namespace Menagerie
