@@ -170,9 +170,11 @@ void MHomePanel::DoUpdate() {
 void MHomePanel::SubscribeWhileOpen() {
     M::ItemModule().onItemChange.Subscribe(_whileOpen,
                                            [this](EItem item, int, int count) { OnItemChange(item, count); });
-    M::OpenModule().onFunctionChange2Open.Subscribe(_whileOpen, [this](EFunction feature, bool isOpen) {
-        if (feature == EFunction::Business) MV->door_button->node().SetActive(isOpen);
-    });
+    M::OpenModule().onFunctionChange2Open.Subscribe(_whileOpen, [this](EFunction feature, bool isOpen) { OnFunctionChange(feature, isOpen); });
+}
+
+void MHomePanel::OnFunctionChange(EFunction feature, bool isOpen) {
+    if (feature == EFunction::Business) MV->door_button->node().SetActive(isOpen);
 }
 
 void MHomePanel::OnItemChange(EItem item, int count) {
@@ -220,14 +222,16 @@ void MHomePanel::FollowTasks() {
     const Ref<Node> mark = MV->achievement_tag_image->node();
     mark->SetActive(!M::AchievementModule().completeList().empty() || M::DailyTaskModule().HasRewardWait2Get());
 
-    M::AchievementModule().onComplete.Subscribe(_whileOpen, [this, mark](MAchievementData&) {
-        mark->SetActive(true);
-        UpdateBuildingMark();
-    });
+    M::AchievementModule().onComplete.Subscribe(_whileOpen, [this](MAchievementData&) { OnAchievementComplete(); });
     M::EventModule().Subscribe<MDailyTaskProgressFullEventArgs>(_whileOpen, [mark](const auto&) {
         Log::Info("XXXXXXXXXXXXXX");
         mark->SetActive(true);
     });
+}
+
+void MHomePanel::OnAchievementComplete() {
+    MV->achievement_tag_image->node().SetActive(true);
+    UpdateBuildingMark();
 }
 
 void MHomePanel::OpenGameTaskPanel() {
@@ -241,12 +245,16 @@ void MHomePanel::FollowSalePacks() {
     MSalePackModule& packs = M::SalePackModule();
     _isClickedSalePackBtn = false;
     MV->salepack_mark_image->node().SetActive(false);
-    MV->salepack_button->node().SetActive(!packs.GetAllShowingSalePackMsgList().empty());
+    OnShowingSalePackCountChange(!packs.GetAllShowingSalePackMsgList().empty());
 
     packs.onShowingSalePackCountChange.Subscribe(_whileOpen,
-                                                 [this](bool any) { MV->salepack_button->node().SetActive(any); });
+                                                 [this](bool any) { OnShowingSalePackCountChange(any); });
     packs.onSalepackMarkChanged.Subscribe(
         _whileOpen, [this](bool isOn) { MV->salepack_mark_image->node().SetActive(isOn && !_isClickedSalePackBtn); });
+}
+
+void MHomePanel::OnShowingSalePackCountChange(bool isAnyShowing) {
+    MV->salepack_button->node().SetActive(isAnyShowing);
 }
 
 void MHomePanel::OpenSalePackPanel() {
@@ -256,14 +264,15 @@ void MHomePanel::OpenSalePackPanel() {
 }
 
 void MHomePanel::FollowPiggyBank() {
-    const auto show = [this](bool isBuyable, TimeSpan timeLeft) {
-        MV->despositbox_button->node().SetActive(isBuyable);
-        if (isBuyable) MV->despositbox_label->SetText(FormatCountdown(timeLeft));
-    };
     MDepositBoxModule& piggy = M::DepositBoxModule();
-    show(piggy.IsDepositBoxBuyable(), piggy.timeLeft());
+    OnDepositionTimeDown(piggy.IsDepositBoxBuyable(), piggy.timeLeft());
     MV->despositfull_label->node().parent()->SetActive(piggy.IsFull());
-    piggy.onDepositionTimeDown.Subscribe(_whileOpen, show);
+    piggy.onDepositionTimeDown.Subscribe(_whileOpen, [this](bool isBuyable, TimeSpan left) { OnDepositionTimeDown(isBuyable, left); });
+}
+
+void MHomePanel::OnDepositionTimeDown(bool isBuyable, TimeSpan timeLeft) {
+    MV->despositbox_button->node().SetActive(isBuyable);
+    if (isBuyable) MV->despositbox_label->SetText(FormatCountdown(timeLeft));
 }
 
 void MHomePanel::OpenDepositBoxPanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/currency_bar/m_float_panel.h"
+#include "game/foundation/items/e_function.h"
 #include "game/foundation/ui/m_guided_panel.h"
 #include "game/services/ads/i_video_ad_player.h"
 #include "platform/core/date_time.h"
@@ -51,6 +52,11 @@ private:
 
     void SubscribeWhileOpen();
     void OnItemChange(EItem item, int count);
+    void OnFunctionChange(EFunction feature, bool isOpen);
+    void OnAchievementComplete();
+    void OnShowingSalePackCountChange(bool isAnyShowing);
+    void OnDepositionTimeDown(bool isBuyable, TimeSpan timeLeft);
+
     void ShowBusinessTime(bool isWaiting, TimeSpan timeLeft);
     void UpdateBuildingMark();
     void RefreshVideoBtnState();

@@ -74,10 +74,13 @@ void MBussinessScene::DoStart() {
     _population->chat().onChat.Subscribe(*this, [](const auto& line) { V::Panel<MHomePanel>()->UpdateChat(line); });
     InitOrAdjustBusiness();
 
-    V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(*this, [this](VPanel&, EPanelState state) {
-        if (state == EPanelState::Closed) OpenEarnedArea();
-    });
+    V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(*this, [this](VPanel&, EPanelState state) { OnPanelStateChange(state); });
     MLevelUpPanel::OpenIfDue();
+}
+
+/// Of the level-up panel.
+void MBussinessScene::OnPanelStateChange(EPanelState state) {
+    if (state == EPanelState::Closed) OpenEarnedArea();
 }
 
 void MBussinessScene::DoUpdate() {

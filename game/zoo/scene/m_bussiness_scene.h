@@ -15,6 +15,7 @@ class SpriteAtlas;
 
 namespace Trelix {
 struct BuildingRowData;
+enum class EPanelState;
 }
 
 namespace Menagerie {
@@ -131,6 +132,7 @@ private:
     static constexpr float kGateFocusOffset = 5;
 
     // In m_bussiness_scene.cpp.
+    void OnPanelStateChange(EPanelState state);
     void ShowOpening(bool adOpen);
     void PayOpening();
     void PlayFirstOpenStory();

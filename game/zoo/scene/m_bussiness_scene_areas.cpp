@@ -54,10 +54,9 @@ void MBussinessScene::OpenEarnedArea() {
     MArea& area = *earned->second;
     V::UIModule().ClosePanel<MHomePanel>();
     M::FloatPanel().ChangeCurrency(false, false, false);
-    const auto openAndReturn = [this, &area] {
+    const auto openAndReturn = [&area] {
         area.OpenArea();
-        // A placement or a level that has begun meanwhile comes home by itself.
-        if (!isEditingBuilding() && !_inMahjong) MHomePanel::ReturnHome();
+        MHomePanel::ReturnHome();
     };
     FocusThen(area.gameobject()->position(), {*this, openAndReturn});
 }

@@ -46,12 +46,7 @@ void MBuildingPreviewModel::OnCreate() {
     } else {
         LoadOtherObject(Upgrade_1Name);
     }
-    LoadOtherObject(ShineFloorName, [this](Node& light) {
-        light.Get<SpriteRenderer>()->SetSize(GroundSizeOf(_row) + 1.f);
-        light.SetLocalPosition({0, 0.21f, 0});
-        light.SetLocalEulerAngles({90, 0, 0});
-        light.SetLocalScale(0);  // Its own animation brings it up.
-    });
+    LoadOtherObject(ShineFloorName);
 
     uiComponent = MakeChild<MBuildingPreviewUIComp>(Position(), !_isCreate, CostOf(_row, offeredLevel()));
     uiComponent->onClick.Subscribe(*this, [this] { UiComponent_onClick(); });
@@ -80,16 +75,23 @@ void MBuildingPreviewModel::HideCollider() {
     if (_blocker) _blocker->SetActive(false);
 }
 
-void MBuildingPreviewModel::LoadOtherObject(std::string_view name, std::function<void(Node&)> arrange) {
-    const auto attach = [this, arrange](const std::string& path, Ref<Node> effect) {
-        if (!effect) return Log::Error("{} 资源查找不到", path);
-
-        effect->SetParent(gameobject());
-        effect->ResetLocalPose();
-        if (arrange) arrange(*effect);
-        _contactObject.push_back(effect);
-    };
+void MBuildingPreviewModel::LoadOtherObject(std::string_view name) {
+    const auto attach = [this, name](const std::string& path, Ref<Node> effect) { LoadOtherObjCallBack(path, effect, name); };
     V::LoadModule().GetInstance(fmt::format("{}{}.object", DirectoryName, name), {*this, attach});
+}
+
+void MBuildingPreviewModel::LoadOtherObjCallBack(const std::string& path, const Ref<Node>& effect, std::string_view name) {
+    if (!effect) return Log::Error("{} 资源查找不到", path);
+
+    effect->SetParent(gameobject());
+    effect->ResetLocalPose();
+    _contactObject.push_back(effect);
+    if (name != ShineFloorName) return;
+
+    effect->Get<SpriteRenderer>()->SetSize(GroundSizeOf(_row) + 1.f);
+    effect->SetLocalPosition({0, 0.21f, 0});
+    effect->SetLocalEulerAngles({90, 0, 0});
+    effect->SetLocalScale(0);  // Its own animation brings it up.
 }
 
 int MBuildingPreviewModel::offeredLevel() const {
@@ -102,12 +104,16 @@ void MBuildingPreviewModel::UiComponent_onClick() {
     if (!_scene->enabledSceneTouch()) return;
 
     if (!CanAfford(_row, offeredLevel())) {
-        MRequestCoinPanel::OpenInPlaceOfCurrencyBar(MRequestCoinPanel::BackTo::Home);
+        OpenRequseCoinPanel();
     } else if (_isCreate) {
         Buy();
     } else {
         Upgrade();
     }
+}
+
+void MBuildingPreviewModel::OpenRequseCoinPanel() {
+    MRequestCoinPanel::OpenInPlaceOfCurrencyBar(MRequestCoinPanel::BackTo::Home);
 }
 
 // The last step of either destroys every hint, this one too.

@@ -23,11 +23,14 @@ private:
     bool isDirty() const override { return true; }
     void OnCreate() override;
     void AddGhost();
-    void LoadOtherObject(std::string_view name, std::function<void(Node&)> arrange = nullptr);
+    /// The name must outlive the request.
+    void LoadOtherObject(std::string_view name);
+    void LoadOtherObjCallBack(const std::string& path, const Ref<Node>& effect, std::string_view name);
 
     /// The level that a tap would pay for; 0 is the purchase.
     int offeredLevel() const;
     void UiComponent_onClick();
+    static void OpenRequseCoinPanel();
     void Buy();
     void Upgrade();
 
