@@ -1,10 +1,8 @@
 // The first deal, with its proof, of the campaign's largest boards.
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <numeric>
 
+#include "bench/timing.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/dealer/deal.h"
@@ -42,17 +40,8 @@ void FirstDealOf144Tiles(benchmark::State& state) {
     std::iota(rules.diffResult.UsedSignList.begin(), rules.diffResult.UsedSignList.end(), 1);
     RandomStream random(1);
 
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(DealFirst(layouts[milliseconds.size() % layouts.size()], rules, random));
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["worst_ms"] = milliseconds.back();
+    std::size_t dealt = 0;
+    TimeEach(state, [&] { benchmark::DoNotOptimize(DealFirst(layouts[dealt++ % layouts.size()], rules, random)); });
     state.SetLabel("budget: median 2 ms, worst 16 ms");
 }
 

@@ -1,86 +1,19 @@
 // A frame of the finished park with its largest crowd: the logic under a full board, and the drawing.
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <optional>
-
-#include "framework/ui/v_ui_module.h"
-#include "game/foundation/launch/m_first_loading_panel.h"
+#include "bench/full_park_game.h"
+#include "bench/timing.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
 #include "game/mahjong/level/m_game_play_single.h"
-#include "game/zoo/agents/m_zoo_population.h"
-#include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/render/renderer.h"
-#include "tests/game_support/full_park.h"
-#include "tests/support/test_paths.h"
-#include "tools/drive/session.h"
 
 namespace Menagerie {
 namespace {
 
-constexpr int kVisitors = 150;
-constexpr int kFramesForAModel = 8;
-
-/// The running game, on the save of a player who has finished.
-class FullPark {
-public:
-    explicit FullPark(EBussessPhase phase, float progress) {
-        Launch();
-        Testing::SaveFullPark();
-        Launch();
-        Testing::AddEveryOtherBuilding([this] { _session->RunFrames(kFramesForAModel); });
-        Launch();
-
-        zoo().sceneData().DoBussessAtPoint(phase, progress);
-        zoo().InitOrAdjustBusiness();
-        MZooPopulation& crowd = zoo().population();
-        while (std::ssize(crowd.tourists()) < kVisitors) crowd.CreateBusVisitor(crowd.RandomNavPosOnOpenArea());
-    }
-
-    Drive::Session& session() { return *_session; }
-    MBussinessScene& zoo() { return *MBussinessScene::Current(); }
-
-private:
-    void Launch() {
-        Drive::Options options;
-        options.dataFolder = _data.path();
-        options.packageFolder = Testing::PackageFolder();
-        _session.reset();
-        _session.emplace(options).Boot();
-
-        const auto isLoaded = [] {
-            const MFirstLoadingPanel* start = MBussinessScene::Current() ? V::Panel<MFirstLoadingPanel>() : nullptr;
-            return start && start->showRate() >= 1;
-        };
-        if (!_session->RunUntil(isLoaded)) throw std::runtime_error("the game did not finish loading");
-        V::UIModule().ClosePanel<MFirstLoadingPanel>(true);
-    }
-
-    Testing::TempFolder _data;
-    std::optional<Drive::Session> _session;
-};
-
-void TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-}
-
 void TimeDrawing(benchmark::State& state) {
     Renderer& renderer = Renderer::Current();
     renderer.DrawUnseen();  // The first frame uploads the meshes.
-    TimeFrames(state, [&] { renderer.DrawUnseen(); });
+    TimeEach(state, [&] { renderer.DrawUnseen(); });
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["draw_calls"] = renderer.stats().drawCalls;
 }
@@ -88,17 +21,15 @@ void TimeDrawing(benchmark::State& state) {
 void EnterLargeBoard(benchmark::State& state, FullPark& park) {
     constexpr int kStageOfOneLargeBoard = 118;
 
-    M::ItemModule().ModifyItemNum(EItem::GAMESTAGE, kStageOfOneLargeBoard, true);
-    auto& level = MahjPlayGameLogic::MGamePlaySingle::Current();
-    level.StartGame();
-    if (!park.session().RunUntil([&] { return level.IsGaming(); })) throw std::runtime_error("the level did not start");
+    park.EnterLevel(kStageOfOneLargeBoard);
+    const auto& level = MahjPlayGameLogic::MGamePlaySingle::Current();
     state.counters["tiles"] = level.layoutManager()->currentLayout()->GetRemainCardsCount();
 }
 
 void LogicOfTheFullParkUnderABoard(benchmark::State& state) {
     FullPark park(EBussessPhase::Freedom, 0);
     EnterLargeBoard(state, park);
-    TimeFrames(state, [&] { park.session().RunFrames(); });
+    TimeEach(state, [&] { park.session().RunFrames(); });
     state.SetLabel("budget: median 1 ms, 99th percentile 4 ms");
 }
 
