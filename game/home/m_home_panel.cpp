@@ -10,9 +10,10 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/format_countdown.h"
 #include "game/foundation/ui/panel_kit.h"
-#include "game/mahjong/level/m_game_play_single.h"
 #include "game/home/account/m_fb_login_panel.h"
+#include "game/home/options/m_language_panel.h"
 #include "game/home/options/m_option_panel.h"
+#include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
@@ -62,7 +63,8 @@ bool IsAnyComing() {
 bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
-           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MDesignHousePanel>();
+           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MOptionPanel, MLanguagePanel,
+                       MFBLoginPanel, MDesignHousePanel>();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kFontSize = 26;
 constexpr float kCameraDepth = 1e6;
+/// No object is on it. A camera that sees no layer at all would be skipped.
+constexpr int kEmptyLayer = 31;
 constexpr float kScrollPerSpread = 0.02f;
 
 /// The GUI's context and its own camera. It reads the game's input and draws through the game's renderer, so it works
@@ -41,7 +43,7 @@ public:
         _camera = node->Add<Camera>();
         _camera->SetOrthographic(true);
         _camera->SetOrthographicSize(Screen::kHeight / 2.0f);
-        _camera->SetCullingMask(0);
+        _camera->SetCullingMask(1u << kEmptyLayer);
         _camera->SetClearMode(ClearMode::Nothing);
         _camera->SetDepth(kCameraDepth);
 
@@ -122,8 +124,9 @@ private:
         for (const ImDrawList* source : std::span(data.CmdLists, data.CmdListsCount)) {
             std::vector<FlatVertex> vertices;
             for (const ImDrawVert& vertex : source->VtxBuffer) {
-                vertices.push_back(
-                    {ToWorld(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, std::bit_cast<Color32>(vertex.col)});
+                vertices.push_back({ToWorld(vertex.pos.x, vertex.pos.y),
+                                    {vertex.uv.x, vertex.uv.y},
+                                    std::bit_cast<Color32>(vertex.col)});
             }
             for (const ImDrawCmd& command : source->CmdBuffer) {
                 const ImVec4& clip = command.ClipRect;
@@ -158,7 +161,8 @@ void Window(const Rect& rect, const std::string& title, ImGuiWindowFlags flags, 
     Surface::Get().BeginFrameOnce();
     ImGui::SetNextWindowPos({rect.x, rect.y});
     ImGui::SetNextWindowSize({rect.width, rect.height});
-    ImGui::Begin(title.c_str(), nullptr, flags | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin(title.c_str(), nullptr,
+                 flags | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     Scoped(body, ImGui::End);
 }
 
@@ -184,7 +188,8 @@ void Box(float indent, const Body& body) {
     const float right = top.x + ImGui::GetContentRegionAvail().x;
     Row(indent, body);
     ImGui::GetWindowDrawList()->AddRect({top.x + indent - kMargin, top.y - kMargin},
-                                        {right, ImGui::GetItemRectMax().y + kMargin}, ImGui::GetColorU32(ImGuiCol_Border));
+                                        {right, ImGui::GetItemRectMax().y + kMargin},
+                                        ImGui::GetColorU32(ImGuiCol_Border));
 }
 
 void Label(std::string_view text, float width) {
@@ -197,7 +202,9 @@ void Label(std::string_view text, float width) {
 
 bool Button(std::string_view text, float width, Color textColor) {
     ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(textColor));
-    const bool clicked = Surface::Get().Control(text, width, [=](const char* label) { return ImGui::Button(label, {width, 0}); });
+    const bool clicked = Surface::Get().Control(text, width, [=](const char* label) {
+        return ImGui::Button(label, {width, 0});
+    });
     ImGui::PopStyleColor();
     return clicked;
 }
@@ -225,10 +232,13 @@ void Label(const Rect& rect, std::string_view text, Color color, float fontSize)
 
 bool Button(const Rect& rect, std::string_view text) {
     bool clicked = false;
-    Window(rect, fmt::format("{} {}", rect.x, rect.y), ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground, [&] {
-        ImGui::SetCursorPos({0, 0});
-        clicked = Surface::Get().Control(text, 0, [&](const char* label) { return ImGui::Button(label, {rect.width, rect.height}); });
-    });
+    Window(rect, fmt::format("{} {}", rect.x, rect.y), ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground,
+           [&] {
+               ImGui::SetCursorPos({0, 0});
+               clicked = Surface::Get().Control(text, 0, [&](const char* label) {
+                   return ImGui::Button(label, {rect.width, rect.height});
+               });
+           });
     return clicked;
 }
 

@@ -68,9 +68,9 @@ void MFBLoginPanel::OnClickLoginFB() {
 void MFBLoginPanel::OnClickClose() {
     if (!isShown()) return;
 
+    CloseSelf();
     MHomePanel::ReturnHome();
     MStatisticsModule::ModuleInstance().SendFBLoginPopEvent(aliStatus, kClosed);
-    CloseSelf();
 }
 
 }  // namespace Menagerie

@@ -93,8 +93,8 @@ void MOptionPanel::UpdateFBUIState() {
 
 void MOptionPanel::OnClickClose() {
     if (!isShown()) return;
-    MHomePanel::ReturnHome();
     CloseSelf();
+    MHomePanel::ReturnHome();
 }
 
 void MOptionPanel::OnChangeLanguage() {

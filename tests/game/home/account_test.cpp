@@ -103,6 +103,7 @@ TEST_F(AccountTest, ASecondDeviceCanTakeEitherSave) {
     };
 
     logInFrom(second);
+    ExpectTextsFit();
     Shot("save_choice");
     const int dollars = Count(EItem::DOLLAR);
     Choose("Load this");

@@ -4,6 +4,7 @@
 #include "platform/host/application.h"
 #include "platform/host/debug_gui.h"
 #include "platform/host/screen.h"
+#include "platform/render/renderer.h"
 #include "tests/game/home/home_test.h"
 
 namespace Menagerie {
@@ -44,6 +45,16 @@ TEST_F(DebugWindowsTest, TheKeysNeedTheSettingAndAWindowLeavesItAsItWas) {
     EXPECT_TRUE(DebugGui::ScreenPointOf("切换显示FPS"));
     V::UIModule().ClosePanel<VGMPanel>();
     EXPECT_FALSE(V::GameConfig().show_gui);
+}
+
+TEST_F(DebugWindowsTest, AWindowReachesThePicture) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The software GL driver leaks.";
+#endif
+    const auto greenInside = [] { return int{Renderer::Current().Capture().At(1100, 300).g}; };
+    const int park = greenInside();
+    OpenByKey("tab", "VGMPanel");
+    EXPECT_LT(greenInside(), park / 2);
 }
 
 TEST_F(DebugWindowsTest, TheGameWindowSetsCountsAndNamesCloudFiles) {
