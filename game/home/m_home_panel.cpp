@@ -17,6 +17,8 @@
 #include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
+#include "game/progression/login_rewards/m_daily_reward_panel.h"
+#include "game/progression/login_rewards/m_seven_day_panel.h"
 #include "game/progression/task_panel/m_game_task_panel.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/shop/bank/m_bank_panel.h"
@@ -64,7 +66,7 @@ bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
            IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MOptionPanel, MLanguagePanel,
-                       MFBLoginPanel, MDesignHousePanel>();
+                       MFBLoginPanel, MDesignHousePanel, MSevenDayPanel, MDailyRewardPanel>();
 }
 
 }  // namespace

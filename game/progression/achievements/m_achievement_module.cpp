@@ -44,6 +44,13 @@ void Trigger(MAchievementData& record, EAchievementTrigger kind, const std::func
     }
 }
 
+/// Sets a flag for each of the record's goals of that kind that the building meets.
+void Complete(MAchievementData& record, EAchievementComplete kind, const MBuildingData& building) {
+    for (const AchievementGoal& goal : record.goals()) {
+        if (goal.kind == kind && Meets(building, goal)) record.CompleteCondition(kind);
+    }
+}
+
 }  // namespace
 
 MAchievementModule& M::AchievementModule() {
@@ -101,11 +108,8 @@ void MAchievementModule::ListenTo(VScene* scene) {
     auto* zoo = dynamic_cast<MBussinessScene*>(scene);
     if (!zoo) return;
 
-    zoo->onBuildBuildingModel.Subscribe(
-        *this, [this](MBuildingModel& model) { OnBuildingShown(EAchievementComplete::CreateBuilding, *model.data()); });
-    zoo->onUpgradeBuildingModel.Subscribe(*this, [this](MBuildingModel& model) {
-        OnBuildingShown(EAchievementComplete::BuildingUpgrade, *model.data());
-    });
+    zoo->onBuildBuildingModel.Subscribe(*this, [this](MBuildingModel& model) { CMSG_CreateBuildingModel(model); });
+    zoo->onUpgradeBuildingModel.Subscribe(*this, [this](MBuildingModel& model) { CMSG_BuildingModelUpGrade(model); });
 }
 
 void MAchievementModule::CatchUpOnBuildings() {
@@ -150,12 +154,12 @@ void MAchievementModule::TMSG_PassLevel(int stage) {
     }
 }
 
-void MAchievementModule::OnBuildingShown(EAchievementComplete kind, const MBuildingData& building) {
-    for (const auto& record : _records) {
-        for (const AchievementGoal& goal : record->goals()) {
-            if (goal.kind == kind && Meets(building, goal)) record->CompleteCondition(kind);
-        }
-    }
+void MAchievementModule::CMSG_CreateBuildingModel(const MBuildingModel& model) {
+    for (const auto& record : _records) Complete(*record, EAchievementComplete::CreateBuilding, *model.data());
+}
+
+void MAchievementModule::CMSG_BuildingModelUpGrade(const MBuildingModel& model) {
+    for (const auto& record : _records) Complete(*record, EAchievementComplete::BuildingUpgrade, *model.data());
 }
 
 }  // namespace Menagerie

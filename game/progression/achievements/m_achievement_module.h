@@ -11,8 +11,7 @@ class VScene;
 namespace Menagerie {
 
 class MAchievementData;
-class MBuildingData;
-enum class EAchievementComplete;
+class MBuildingModel;
 
 /// The main tasks: a chain of buildings to buy and upgrade. It tells the saved records what has happened; the task
 /// panel receives them.
@@ -45,7 +44,8 @@ private:
     void OnItemComplete(const std::shared_ptr<MAchievementData>& record);
     void OnItemReceive(const std::shared_ptr<MAchievementData>& record);
     void TMSG_PassLevel(int stage);
-    void OnBuildingShown(EAchievementComplete kind, const MBuildingData& building);
+    void CMSG_CreateBuildingModel(const MBuildingModel& model);
+    void CMSG_BuildingModelUpGrade(const MBuildingModel& model);
 
     Records _records;  ///< In the order of the table.
     Records _triggeredList;

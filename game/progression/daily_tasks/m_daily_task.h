@@ -44,13 +44,14 @@ class MDailyTask {
 public:
     explicit MDailyTask(MDailyTaskData data) : _data(std::move(data)) {}
 
-    const MDailyTaskData& data() const { return _data; }
+    const MDailyTaskData& GetTaskEventArgs() const { return _data; }
     int RowKey() const { return _data.rowKey; }
+    int TaskParamerter() const { return _data.taskParamerter; }
     bool HasRewardWait2Get() const { return _data.isFinished() && !_data.IsGotReward; }
 
     /// A parameter of 0 suits every task of the type.
     bool Counts(MDailyTaskTypeEnum type, int parameter) const {
-        return type == _data.dailyTaskTypeEnum && (parameter <= 0 || parameter == _data.taskParamerter);
+        return type == _data.dailyTaskTypeEnum && (parameter <= 0 || parameter == TaskParamerter());
     }
 
     /// Up to the goal. False when it was there already.

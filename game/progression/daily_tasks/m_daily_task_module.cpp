@@ -32,9 +32,8 @@ void MDailyTaskModule::DoStart() {
     CreateDailyTask();
 
     M::HeartBeatModule().onTimeHeartbeat.Subscribe(*this, [this](DateTime time) { onDateTimeUpdate(time); });
-    M::OpenModule().onFunctionChange2Open.Subscribe(*this, [this](EFunction feature, bool isOpen) {
-        if (feature == EFunction::DailyTaskOpen && isOpen && m_Rowkey2TaskEntity.empty()) RenewDailyTask();
-    });
+    M::OpenModule().onFunctionChange2Open.Subscribe(
+        *this, [this](EFunction feature, bool isOpen) { OnFunctionChange2Open(feature, isOpen); });
     MGamePlaySingle::Current().onNotifyGameResult.Subscribe(*this, [this](EGameProgresss result) {
         if (result == EGameProgresss::Victory) ModifyDailyTaskProgress(MDailyTaskTypeEnum::level_win, 1);
     });
@@ -53,8 +52,8 @@ void MDailyTaskModule::ModifyDailyTaskProgress(MDailyTaskTypeEnum type, int amou
     for (auto& [rowKey, task] : m_Rowkey2TaskEntity) {
         if (!task.Counts(type, parameter) || !task.AddProgress(amount)) continue;
 
-        record().Save(task.data());
-        m_Type2UpdateUIEvent[rowKey].Raise(task.data(), false);
+        record().Save(task.GetTaskEventArgs());
+        m_Type2UpdateUIEvent[rowKey].Raise(task.GetTaskEventArgs(), false);
         if (task.HasRewardWait2Get()) M::EventModule().FireNow(MDailyTaskProgressFullEventArgs());
     }
 }
@@ -63,7 +62,7 @@ void MDailyTaskModule::FireGetReward(int rowKey) {
     MDailyTask* task = CheckInit() ? m_Rowkey2TaskEntity.Find(rowKey) : nullptr;
     if (!task || !task->GotReward()) return;
 
-    const MDailyTaskData data = task->data();
+    const MDailyTaskData data = task->GetTaskEventArgs();
     record().Save(data);
     M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(data.reward().item, data.rewardCount,
                                                                EResourcePointKey::daily_task, rowKey);
@@ -80,7 +79,7 @@ std::vector<int> MDailyTaskModule::GetAllDailyTaskRowKey() const {
 
 const MDailyTaskData* MDailyTaskModule::TryGetTaskEventArgs(int rowKey) const {
     const MDailyTask* task = CheckInit() ? m_Rowkey2TaskEntity.Find(rowKey) : nullptr;
-    return task ? &task->data() : nullptr;
+    return task ? &task->GetTaskEventArgs() : nullptr;
 }
 
 std::string MDailyTaskModule::RemainTimeText(DateTime time) const {
@@ -102,7 +101,8 @@ bool MDailyTaskModule::CheckInit() const {
 
 void MDailyTaskModule::CreateDailyTask() {
     if (!M::OpenModule().HasFunction(EFunction::DailyTaskOpen)) return;
-    record().todayTaskSave().empty() ? DrawNewTasks() : RestoreSavedTasks();
+    if (record().todayTaskSave().empty()) return DrawNewTasks();
+    RestoreSavedTasks();
 }
 
 void MDailyTaskModule::RestoreSavedTasks() {
@@ -136,6 +136,10 @@ void MDailyTaskModule::RenewDailyTask() {
     CleanDailyTask();
     CreateDailyTask();
     onUpdateAllDailyTask.Raise();
+}
+
+void MDailyTaskModule::OnFunctionChange2Open(EFunction feature, bool isOpen) {
+    if (feature == EFunction::DailyTaskOpen && isOpen && m_Rowkey2TaskEntity.empty()) RenewDailyTask();
 }
 
 void MDailyTaskModule::onDateTimeUpdate(DateTime time) {

@@ -4,6 +4,7 @@
 
 #include "framework/core/v_module.h"
 #include "game/foundation/events/game_event_args.h"
+#include "game/foundation/items/e_function.h"
 #include "game/progression/daily_tasks/m_daily_task.h"
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
@@ -62,6 +63,7 @@ private:
     void DrawNewTasks();
     void CleanDailyTask();
     void RenewDailyTask();
+    void OnFunctionChange2Open(EFunction feature, bool isOpen);
     void onDateTimeUpdate(DateTime time);
 
     std::shared_ptr<MArchive> m_Archive;

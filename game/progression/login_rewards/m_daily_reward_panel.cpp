@@ -88,6 +88,7 @@ void MDailyRewardPanel::Open(bool direct, const VArgs& args) {
     const auto& [items, key] = args.Get<Args>();
     _stage = Stage::Open;
     _productItems = items;
+    MV->boxcanvas_animator->Play("idle");  // A game left running still has yesterday's broken box.
     for (const auto& [item, count] : items) {
         M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(item, count, EResourcePointKey::daily_rewards, key);
     }

@@ -17,6 +17,15 @@
 namespace Menagerie {
 namespace {
 
+// From the closing of the panel to the home screen, which waits for the reward's flight.
+constexpr float kSecondsAfterBuilding = 0.3f;
+constexpr float kSecondsAfterItem = 2;
+constexpr float kSecondsAfterDollars = 1;
+
+// A dollar reward keeps the panel open; counted from the closing tap.
+constexpr float kSecondsUntilBanknotes = 1;
+constexpr float kSecondsUntilClose = 2;
+
 /// Into the catalogue's stock.
 void GrantBuilding(int buildingKey) {
     MBussinessScene* zoo = MBussinessScene::Current();
@@ -106,18 +115,18 @@ void MSevenDayPanel::OnAdUseFail() {
 
 void MSevenDayPanel::OnClickClose() {
     if (std::exchange(m_IsClosing, true)) return;
-    if (!_reward.item) return RealClose(0.3f);
+    if (!_reward.item) return RealClose(kSecondsAfterBuilding);
 
     const MProductItem shown{_reward.item->item, _reward.item->count * (m_IsDouble ? 2 : 1)};
     if (shown.item != EItem::DOLLAR) {
         FlyReward(ScreenPointOfToday(), shown);
-        return RealClose(2);
+        return RealClose(kSecondsAfterItem);
     }
 
     // The counter comes in with what the player had, and the banknotes bring it up.
     M::FloatPanel().ChangeCurrency(true, false, false, M::ItemModule().GetDollar() - shown.count);
-    Delay(*this, 1, [this, shown] { FlyReward(ScreenPointOfToday(), shown); });
-    Delay(*this, 2, [this] { RealClose(1); });
+    Delay(*this, kSecondsUntilBanknotes, [this, shown] { FlyReward(ScreenPointOfToday(), shown); });
+    Delay(*this, kSecondsUntilClose, [this] { RealClose(kSecondsAfterDollars); });
 }
 
 void MSevenDayPanel::RealClose(float secondsUntilHome) {

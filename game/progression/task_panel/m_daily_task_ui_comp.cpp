@@ -14,6 +14,12 @@ namespace {
 
 constexpr Vec2 kMaskSize{620, 600};
 
+// The steps of the reward effect, in their order.
+constexpr float kSecondsUntilSweep = 0.27f;
+constexpr float kSweepSeconds = 0.6f;
+constexpr float kStampSeconds = 0.5f;
+constexpr float kTickSeconds = 0.5f;
+
 }  // namespace
 
 struct MGameTaskCompView : VView {
@@ -109,12 +115,12 @@ void MDailyTaskUIComp::PlayRewardEffect(MProductItem reward) {
     const Vec2 from = ScreenPointOf(MV->reward_2_image->node());
     _rewardEffect =
         Sequence(*this)
-            .AppendInterval(0.27f)
-            .Append(
-                TweenSizeDelta(*this, MV->gotbgmask_image->rectTransform(), kMaskSize, 0.6f).From(Vec2(0, kMaskSize.y)))
+            .AppendInterval(kSecondsUntilSweep)
+            .Append(TweenSizeDelta(*this, MV->gotbgmask_image->rectTransform(), kMaskSize, kSweepSeconds)
+                        .From(Vec2(0, kMaskSize.y)))
             .AppendCallback([this] { MV->complete_image->node().SetActive(true); })
-            .Append(TweenScale(*this, stamp, 1, 0.5f).From(Vec3(2, 2, 0.5f)).SetEase(Ease::InOutQuint))
-            .Append(TweenFill(*this, MV->hook_image, 1, 0.5f).From(0))
+            .Append(TweenScale(*this, stamp, 1, kStampSeconds).From(Vec3(2, 2, 0.5f)).SetEase(Ease::InOutQuint))
+            .Append(TweenFill(*this, MV->hook_image, 1, kTickSeconds).From(0))
             .AppendCallback([from, reward] { FlyReward(from, reward); });
 }
 

@@ -31,6 +31,8 @@ public:
     void DoDestroy() override;
 
 private:
+    static constexpr float kSecondsBetweenClaims = 1.1f;
+
     void BuildRows();
     void SendShowStatistics() const;
 
@@ -39,7 +41,7 @@ private:
     Owner _whileOpen;
     std::vector<std::shared_ptr<MDailyTaskUIComp>> m_GameTaskUICompList;
     std::deque<int> _wait2GetRewardKeyQueue;
-    EffectPacer _playEffectTimer{1.1f};
+    EffectPacer _playEffectTimer{kSecondsBetweenClaims};
 };
 
 }  // namespace Menagerie

@@ -46,6 +46,8 @@ bool MFloatTaskUIComp::Update(const MDailyTaskData& task) {
     const MDailyTaskData last = std::exchange(_taskEventArgs, task);
     const bool isSameTask = last.rowKey == task.rowKey && last.daylyTag == task.daylyTag;
     if (task.CurrentProgress == (isSameTask ? last.CurrentProgress : 0)) return false;
+    // What was claimed before this launch has not been seen here, but no level has added to it since.
+    if (task.IsGotReward) return false;
     const int fakeProgress = AddedByLastLevel(task);
     if (fakeProgress == 0) return false;
 

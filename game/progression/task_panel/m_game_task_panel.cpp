@@ -26,7 +26,7 @@ bool MGameTaskPanel::IsReady2Guide() const {
 
 void MGameTaskPanel::DoStart() {
     MGuidedPanel::DoStart();
-    OnClick(MV->close_button, [this] { GoHome(); });
+    OnClick(MV->close_button, [this] { OnClickClose(); });
 
     _mainTaskUIHelper = MakeChild<MMainTaskUIHelper>(MV, *this);
     _dailyTaskUIHelper = MakeChild<MDailyTaskUIHelper>(MV, *this);
@@ -63,7 +63,7 @@ void MGameTaskPanel::RealOpened() {
     canvasGroup()->SetInteractable(true);
 }
 
-void MGameTaskPanel::GoHome() {
+void MGameTaskPanel::OnClickClose() {
     if (!isShown()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
@@ -78,7 +78,7 @@ void MGameTaskPanel::GoToLevel() {
 
 void MGameTaskPanel::GoToOpenZoo() {
     if (!isShown()) return;
-    GoHome();
+    OnClickClose();
     MOpenZooPanel::OpenWithCurrencyBar();
 }
 
@@ -93,7 +93,7 @@ void MGameTaskPanel::GoToBuilding(int buildingKey) {
 
     const std::optional<Vec3> position = zoo->Try2GetBuildingPosition(buildingKey);
     if (!position) return GoToCatalogue();
-    GoHome();
+    OnClickClose();
     zoo->TweenCameraFocus(*position, 0);
 }
 

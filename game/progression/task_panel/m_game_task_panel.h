@@ -15,7 +15,8 @@ public:
     MGameTaskPanel();
 
     // The ways out. Each closes the panel, and does nothing when it is closing already.
-    void GoHome();
+    /// Leads home.
+    void OnClickClose();
     void GoToLevel();
     void GoToOpenZoo();
     void GoToCatalogue();

@@ -10,6 +10,13 @@
 #include "platform/ui/coordinates.h"
 
 namespace Menagerie {
+namespace {
+
+constexpr float kTickSeconds = 0.4f;
+constexpr float kSecondsUntilHide = 0.6f;
+constexpr float kHideSeconds = 1.2f;
+
+}  // namespace
 
 struct MMainTaskCompView : VView {
     Ref<Button> bg_button;
@@ -65,14 +72,14 @@ void MMainTaskUIComp::PlayEffect() {
 
     MV->shortcut_transform->SetActive(false);
     MV->hook_image->node().SetActive(true);
-    TweenFill(*this, MV->hook_image, 1, 0.4f).From(0).OnComplete([this] {
+    TweenFill(*this, MV->hook_image, 1, kTickSeconds).From(0).OnComplete([this] {
         const Vec2 from = ScreenPointOf(MV->reward_1_image->node());
         for (const MProductItem& reward : _achievementData->rewards()) FlyReward(from, reward);
     });
     Sequence(*this)
-        .AppendInterval(0.6f)
+        .AppendInterval(kSecondsUntilHide)
         .AppendCallback([this] { gameobject()->Get<Animator>()->SetTrigger("hide"); })
-        .AppendInterval(1.2f)
+        .AppendInterval(kHideSeconds)
         .AppendCallback([this] { Destroy(); });
 }
 

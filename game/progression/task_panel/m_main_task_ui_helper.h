@@ -30,6 +30,8 @@ public:
     void DoDestroy() override;
 
 private:
+    static constexpr float kSecondsBetweenReceipts = 1;
+
     void AddMissingRows();
     void AddRow(const std::shared_ptr<MAchievementData>& record);
     /// The first that is completed and not received, or null.
@@ -39,7 +41,7 @@ private:
     Ref<MGameTaskPanel> _gameTaskPanel;
     Owner _whileOpen;
     std::vector<std::shared_ptr<MMainTaskUIComp>> _AllCreatedList;
-    EffectPacer _playEffectTimer{1};
+    EffectPacer _playEffectTimer{kSecondsBetweenReceipts};
     bool _isEmptyActionTrigger = false;  ///< `onAllEffectShowed` is due.
 };
 

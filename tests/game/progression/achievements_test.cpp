@@ -133,6 +133,11 @@ TEST_F(AchievementsTest, TheChainRunsToItsEndAndNeverAsksForALockedBuilding) {
     }
     EXPECT_EQ(links, V::Rows<AchievementRowData>().size());
     EXPECT_EQ(Count(EItem::LEVEL), 20);
+
+    SetPlayerLevel(20);
+    RestartWithTasks(121, {{kOpenZoo, 0}});
+    OpenTasks();
+    Shot("tasks_all_done");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/progression/daily_tasks/m_daily_task_utility.h"
 #include "game/progression/task_panel/effect_pacer.h"
+#include "platform/host/application.h"
 #include "tests/game/progression/task_test.h"
 #include "tests/game_support/level_test.h"
+#include "tools/backend/server.h"
 
 namespace Menagerie {
 namespace {
@@ -201,6 +203,25 @@ TEST_F(DailyTasksTest, MidnightWaitsForThePanelToClose) {
     EXPECT_EQ(Progress(kWinTwoLevels), 0);
 }
 
+TEST_F(DailyTasksTest, TheDaysFirstOpeningReportsEachTaskShown) {
+    RestartWithTasks(5, {{kWinTwoLevels, 0}, {kBuild, 0}});
+    Backend::Server server;
+    options.redirects = {"https://zoo.logs.invalid=" + server.url()};
+    StartUp([] {
+        Application::settings().Set("statistics_project", "zoo");
+        Application::settings().Set("statistics_endpoint", "logs.invalid");
+    });
+    Claim();
+    Claim();
+    ASSERT_TRUE(RunUntil([] { return M::Archive().logCacheList().empty(); }));
+
+    std::vector<std::string> shown;
+    for (const Backend::StatisticsRecord& record : server.statistics()) {
+        if (!record["daily_task_show"].empty()) shown.push_back(record["daily_task_show"]);
+    }
+    EXPECT_THAT(shown, ElementsAre("10001", "50001"));
+}
+
 TEST_F(DailyTasksTest, AWinToastsWhatItAdded) {
     RestartWithTasks(14, {{kWinTwoLevels, 0}, {kUseTwoHints, 1}, {kMatchPairs, 0}});
     EnterLevel(14);
@@ -211,6 +232,16 @@ TEST_F(DailyTasksTest, AWinToastsWhatItAdded) {
     EXPECT_FALSE(Shows("Match 30 pairs"));
     EXPECT_TRUE(Toasts("Match 30 pairs"));
     EXPECT_FALSE(Toasts("Use 2 hints"));
+}
+
+TEST_F(DailyTasksTest, ATaskClaimedBeforeTheLaunchIsNotToastedAgain) {
+    RestartWithTasks(14, {{kMatchPairs, 30}, {kWinTwoLevels, 0}});
+    M::DailyTaskModule().FireGetReward(kMatchPairs);
+    SetUp();
+    EnterLevel(14);
+    player().WinLevel();
+    EXPECT_TRUE(Toasts("Win 2 levels"));
+    EXPECT_FALSE(Shows("Match 30 pairs"));
 }
 
 TEST_F(DailyTasksTest, ALossOnTheSecondBoardToastsNoWin) {

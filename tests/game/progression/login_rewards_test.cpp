@@ -1,11 +1,15 @@
 #include "framework/tables/progression_tables.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
+#include "game/home/m_home_panel.h"
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/progression/daily_tasks/m_daily_task_save_data.h"
-#include "game/progression/login_rewards/m_daily_reward_data.h"
+#include "game/progression/login_rewards/m_daily_reward_panel.h"
 #include "game/progression/login_rewards/m_seven_day_comp.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "platform/anim/animator.h"
 #include "platform/services/phone_bridge.h"
 #include "tests/game_support/loaded_game_test.h"
 
@@ -75,6 +79,23 @@ TEST_F(LoginRewardsTest, EightDaysGiveTheSevenRewardsOnceEach) {
     }
 }
 
+TEST_F(LoginRewardsTest, AnAreaEarnedByAGiftBuildingDoesNotBringHomeOverTheWeek) {
+    SetCount(EItem::GAMESTAGE, kSevenDayStage);
+    SetCount(EItem::SHOW_LEVEL, 3);
+    M::ItemModule().ModifyItemNum(EItem::LEVEL, 3, /*isInit=*/true);
+    SetCount(EItem::CURRENT_EXP, 69);  // One short of level 4, which opens an area.
+    M::Archive().SetSevendayLogin(-3);
+    ComeHome();
+    RunSeconds(2);
+    Tap("MLevelUpPanel/bg");
+    RunSeconds(6);
+    ASSERT_EQ(Count(EItem::SHOW_LEVEL), 4);
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+
+    Tap("MSevenDayPanel/close");
+    Wait("MHomePanel");
+}
+
 TEST_F(LoginRewardsTest, ASecondLaunchOnOneDayGivesNothing) {
     SetCount(EItem::GAMESTAGE, kDailyRewardStage);
     ComeHome();
@@ -127,6 +148,15 @@ TEST_F(LoginRewardsTest, TheGiftBoxOpensOnOneTapAndLeadsHomeOnTheNext) {
     Wait("MHomePanel");
     EXPECT_EQ(Count(EItem::DOLLAR), 400);
     EXPECT_EQ(Count(EItem::HINT_FUN), 4);
+
+    // The game has been left running overnight.
+    Clock::Set(Clock::Now().AddDays(1));
+    V::UIModule().ClosePanel<MHomePanel>();
+    ComeHome();
+    const Ref<Node> box = V::Panel<MDailyRewardPanel>()->gameobject()->FindDeep("boxcanvas");
+    EXPECT_EQ(box->Get<Animator>()->currentState().name, "idle");
+    Shot("gift_next_day");
+    EXPECT_EQ(Count(EItem::DOLLAR), 500);
 }
 
 TEST_F(LoginRewardsTest, GiftsStopAtTheLimitUntilTheStageRises) {

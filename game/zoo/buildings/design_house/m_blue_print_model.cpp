@@ -42,11 +42,14 @@ struct MBluePrintModelView : VView {
     Ref<Button> complete_button;
     Ref<Button> addspeed_button;
 
-    VIEW_FIELDS(MBluePrintModelView, icon_image, name_label, progress_image, progress_2_image, progress_3_recttransform, speed_recttransform, time_label, close_button, complete_button, addspeed_button);
+    VIEW_FIELDS(MBluePrintModelView, icon_image, name_label, progress_image, progress_2_image, progress_3_recttransform,
+                speed_recttransform, time_label, close_button, complete_button, addspeed_button);
 };
 
 MBluePrintModel::MBluePrintModel(MDesignHousePanel& panel, std::shared_ptr<MBluePrintData> record, Node& lockPattern)
-    : _panel(panel), _bluePrintData(std::move(record)), _view(lockPattern.GetInChildren<MBluePrintModelView>(Search::IncludeInactive)) {
+    : _panel(panel),
+      _bluePrintData(std::move(record)),
+      _view(lockPattern.GetInChildren<MBluePrintModelView>(Search::IncludeInactive)) {
     const auto wire = [this](const Ref<Button>& button, void (MBluePrintModel::*handler)()) {
         button->onClick.Subscribe(*this, [this, handler] {
             if (_panel->isShown()) (this->*handler)();
@@ -77,17 +80,18 @@ void MBluePrintModel::SetFinish() {
 }
 
 void MBluePrintModel::OnClickAddSpeed() {
-    if (_bluePrintData->isEmpty()) return LogIdleClick();
+    if (IsEmpty()) return LogIdleClick();
     if (_bluePrintData->isRunning()) V::UIModule().OpenPanel<MPopResearchFastPanel>({.slot = this});
 }
 
 void MBluePrintModel::OnClickComplete() {
-    if (_bluePrintData->isEmpty()) return LogIdleClick();
+    if (IsEmpty()) return LogIdleClick();
     if (_bluePrintData->hasEnded()) FinishPreBluePrintImmediately();
 }
 
 void MBluePrintModel::OnCancelWorkShop() {
-    V::UIModule().OpenPanel<MPopCancelWorkShopPanel>({.onConfirm = {*this, [this] { OnRealCancelWorkShop(); }}, .refund = _bluePrintData->refund()});
+    V::UIModule().OpenPanel<MPopCancelWorkShopPanel>(
+        {.onConfirm = {*this, [this] { OnRealCancelWorkShop(); }}, .refund = _bluePrintData->refund()});
 }
 
 void MBluePrintModel::OnRealCancelWorkShop() {
@@ -96,7 +100,8 @@ void MBluePrintModel::OnRealCancelWorkShop() {
     if (!row || !_bluePrintData->CancelPreBlurPrintData()) return;
 
     _panel->AddBPModels(*row);
-    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, refund, EResourcePointKey::workshop_cancel, row->building);
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, refund,
+                                                               EResourcePointKey::workshop_cancel, row->building);
     M::FloatPanel().UpdateCurrency(EItem::DOLLAR);
     ReLinkBluePrintData();
 }
@@ -124,13 +129,13 @@ void MBluePrintModel::ReLinkBluePrintData() {
     UpdateProgress();
 
     _inHeart.Renew();
-    if (_bluePrintData->isEmpty() || _bluePrintData->iSfinished()) return;
+    if (IsEmpty() || _bluePrintData->iSfinished()) return;
     M::HeartBeatModule().onTimeHeartbeat.Subscribe(_inHeart, [this](DateTime) { UpdateTime(); });
     UpdateTime();
 }
 
 void MBluePrintModel::Refresh() {
-    if (_bluePrintData->isEmpty()) return ChangeState(AnimState::idel);
+    if (IsEmpty()) return ChangeState(AnimState::idel);
 
     if (const WorkshopRowData* row = _bluePrintData->row()) ShowBlueprint(*row, *_view->icon_image, *_view->name_label);
     if (!_bluePrintData->iSfinished()) return ChangeState(AnimState::working);

@@ -19,6 +19,7 @@ public:
     MBluePrintModel(MDesignHousePanel& panel, std::shared_ptr<MBluePrintData> record, Node& lockPattern);
 
     const MBluePrintData& record() const { return *_bluePrintData; }
+    bool IsEmpty() const { return _bluePrintData->isEmpty(); }
     int GetGameDollarForFinishBP() const { return _bluePrintData->finishPrice(); }
     int GetPreResearchSpeed() const { return _bluePrintData->Speed(); }
 

@@ -35,7 +35,8 @@ void OfferSlot(MBluePrintID id) {
     const auto row = std::ranges::find(rows, static_cast<int>(id), &Design_slotsRowData::slot);
     if (row == rows.end()) return;
 
-    V::UIModule().OpenPanel<MPopBuyDesignSlotPanel>({.payType = static_cast<ESlotPayType>(row->unlock[0]), .value = row->unlock[1], .slot = id});
+    V::UIModule().OpenPanel<MPopBuyDesignSlotPanel>(
+        {.payType = static_cast<ESlotPayType>(row->unlock[0]), .value = row->unlock[1], .slot = id});
 }
 
 }  // namespace
@@ -67,7 +68,10 @@ struct MDesignHousePanelView : VView {
         return {};
     }
 
-    VIEW_FIELDS(MDesignHousePanelView, scenery_toggle, store_toggle, sv_scrollrect, all_done_recttransform, bluePrint_1_image, bluePrint_2_image, bluePrint_3_image, bluePrint_1_button, bluePrint_2_button, bluePrint_3_button, effect_glow_1_transform, effect_glow_2_transform, effect_glow_3_transform, close_button);
+    VIEW_FIELDS(MDesignHousePanelView, scenery_toggle, store_toggle, sv_scrollrect, all_done_recttransform,
+                bluePrint_1_image, bluePrint_2_image, bluePrint_3_image, bluePrint_1_button, bluePrint_2_button,
+                bluePrint_3_button, effect_glow_1_transform, effect_glow_2_transform, effect_glow_3_transform,
+                close_button);
 };
 
 void MDesignHousePanel::OpenWithCurrencyBar() {
@@ -82,11 +86,8 @@ MDesignHousePanel::MDesignHousePanel() : MPanel("designhouse_panel") {
 void MDesignHousePanel::DoStart() {
     MPanel::DoStart();
     OnClick(MV->close_button, [this] { OnClickClose(); });
-    for (const MBluePrintID id : kSlotsForSale) {
-        OnClick(MV->LockOf(id).button, [this, id] {
-            if (isShown()) OfferSlot(id);
-        });
-    }
+    OnClick(MV->bluePrint_2_button, [this] { Click2UnlockTheSecondBluePrint(); });
+    OnClick(MV->bluePrint_3_button, [this] { Click2UnlickTheThirdBluePrint(); });
     for (const Ref<Toggle>& tab : {MV->scenery_toggle, MV->store_toggle}) {
         tab->onValueChanged.Subscribe(*this, [this](bool isOn) {
             if (isOn) ShowToggleState(GetToggleID());
@@ -132,8 +133,9 @@ void MDesignHousePanel::FloatPanelClickForOpenBankPanel() {
 // Cards.
 
 void MDesignHousePanel::AddNewWorkShopInBluePrint(const MBPModel& card, const WorkshopRowData& row) {
-    const auto takesIt = [&row](const auto& entry) { return entry.second->BeginWorkShop(row); };
-    if (std::ranges::none_of(_key2BluePrintModels, takesIt)) {
+    const auto freeSlot =
+        std::ranges::find_if(_key2BluePrintModels, [](const auto& entry) { return entry.second->IsEmpty(); });
+    if (freeSlot == _key2BluePrintModels.end() || !freeSlot->second->BeginWorkShop(row)) {
         HighlightNextLockedSlot();
         V::UIModule().OpenPanel<MCommonDialogBoxPanel>({.textIDs = {kNoFreeSlotText}});
         return;
@@ -141,7 +143,8 @@ void MDesignHousePanel::AddNewWorkShopInBluePrint(const MBPModel& card, const Wo
 
     RemoveFromDirveList(&card, true);
     std::erase_if(_allBPModels, [](const auto& each) { return each->isDestroyed(); });
-    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, -row.cost, EResourcePointKey::workshop_buy, row.building);
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, -row.cost,
+                                                               EResourcePointKey::workshop_buy, row.building);
     M::FloatPanel().UpdateCurrency(EItem::DOLLAR);
     UpdateToggleActive();
 }
@@ -191,6 +194,14 @@ void MDesignHousePanel::ShowToggleState(int id) {
 
 // Slots.
 
+void MDesignHousePanel::Click2UnlockTheSecondBluePrint() {
+    if (isShown()) OfferSlot(MBluePrintID::Two);
+}
+
+void MDesignHousePanel::Click2UnlickTheThirdBluePrint() {
+    if (isShown()) OfferSlot(MBluePrintID::Three);
+}
+
 void MDesignHousePanel::UnlockBluePrint(MBluePrintID id) {
     if (!isOpened() && !isOpening()) return Log::Info("界面并没有打开，无需在此时刷新");
     if (!MV->LockOf(id).pattern) return;
@@ -211,11 +222,13 @@ void MDesignHousePanel::UnlockBluePrintModel(MBluePrintID id) {
         return existing->ReLinkBluePrintData();
     }
     M::Archive().Try2UnLockBluePrint(static_cast<int>(id));
-    _key2BluePrintModels.Add(id, Make<MBluePrintModel>(*this, MDesignHouseModule::FindSlot(id), MV->LockOf(id).pattern->node()));
+    _key2BluePrintModels.Add(
+        id, Make<MBluePrintModel>(*this, MDesignHouseModule::FindSlot(id), MV->LockOf(id).pattern->node()));
 }
 
 void MDesignHousePanel::HighlightNextLockedSlot() {
-    const auto locked = std::ranges::find_if(kSlotsForSale, [this](MBluePrintID id) { return !_key2BluePrintModels.Contains(id); });
+    const auto locked =
+        std::ranges::find_if(kSlotsForSale, [this](MBluePrintID id) { return !_key2BluePrintModels.Contains(id); });
     if (locked == kSlotsForSale.end()) return;
     const Ref<Node> glow = MV->LockOf(*locked).glow;
     if (glow->activeSelf()) return;

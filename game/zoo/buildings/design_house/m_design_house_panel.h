@@ -47,6 +47,8 @@ private:
     int GetToggleID() const;
     void ShowToggleState(int id);
 
+    void Click2UnlockTheSecondBluePrint();
+    void Click2UnlickTheThirdBluePrint();
     void UnlockBluePrintPattern(MBluePrintID id);
     void UnlockBluePrintModel(MBluePrintID id);
     void HighlightNextLockedSlot();

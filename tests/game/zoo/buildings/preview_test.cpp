@@ -1,3 +1,6 @@
+#include "game/foundation/m.h"
+#include "game/progression/achievements/m_achievement_data.h"
+#include "game/progression/achievements/m_achievement_module.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "platform/host/screen.h"
 #include "platform/ui/coordinates.h"
@@ -52,6 +55,21 @@ TEST_F(PreviewTest, AnUpgradeComesFirstAndThreeAreTheMost) {
     EXPECT_EQ(gold(), 0);
     RunSeconds(1.5);
     EXPECT_EQ(bubbles().size(), 3u);
+}
+
+TEST_F(PreviewTest, AHintIsMarkedOnceAMainTaskAsksForItsBuilding) {
+    SetPlayerLevel(2);
+    ShowHints(DefaultPlaceOf(kKiosk));
+    const auto isMarked = [](const Node* bubble) { return bubble->FindDeep("achivement")->activeSelf(); };
+    EXPECT_EQ(std::ranges::count_if(bubbles(), isMarked), 0);
+
+    while (!M::AchievementModule().CheckIfBuildingAssociatedByTask(kKiosk)) {
+        const auto task = M::AchievementModule().treiggeredList().front();
+        task->CompleteCondition(task->goals().front().kind);
+        task->UIReceive();
+    }
+    EXPECT_TRUE(isMarked(bubbles().back()));
+    Shot("preview_task_mark");
 }
 
 TEST_F(PreviewTest, ABubbleKeepsUpWithAMovingCamera) {

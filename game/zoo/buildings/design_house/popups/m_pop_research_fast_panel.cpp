@@ -40,12 +40,16 @@ void MPopResearchFastPanel::DoStart() {
 void MPopResearchFastPanel::Open(bool /*direct*/, const VArgs& args) {
     MPanel::Open(false, args);
     _bluePrintModel = args.Get<Args>().slot;
-    MV->right_button->node().SetActive(_bluePrintModel->GetPreResearchSpeed() == 1 && M::ShowADModule().IsVideoOffered(*this));
+    MV->right_button->node().SetActive(_bluePrintModel->GetPreResearchSpeed() == 1 &&
+                                       M::ShowADModule().IsVideoOffered(*this));
 
-    // The price falls while the player thinks it over.
+    // The research goes on while the player thinks it over: its price falls, and at its end a video has nothing to
+    // give.
     ShowPrice();
     M::HeartBeatModule().onTimeHeartbeat.Subscribe(_whileOpen, [this](DateTime) {
-        if (isShown() && _bluePrintModel) ShowPrice();
+        if (!isShown() || !_bluePrintModel) return;
+        ShowPrice();
+        if (!_bluePrintModel->record().isRunning()) MV->right_button->node().SetActive(false);
     });
 }
 
@@ -56,7 +60,8 @@ void MPopResearchFastPanel::Closed() {
 }
 
 void MPopResearchFastPanel::ShowPrice() {
-    MV->left_label->SetText(VTools::GetLanguageText(kFinishText) + "\n" + MTools::FormatMoney(_bluePrintModel->GetGameDollarForFinishBP()));
+    MV->left_label->SetText(VTools::GetLanguageText(kFinishText) + "\n" +
+                            MTools::FormatMoney(_bluePrintModel->GetGameDollarForFinishBP()));
 }
 
 void MPopResearchFastPanel::OnClickLeft() {
@@ -73,7 +78,8 @@ void MPopResearchFastPanel::OnClickLeft() {
 
 void MPopResearchFastPanel::FinishForDollars(int price) {
     const WorkshopRowData* row = _bluePrintModel->record().row();
-    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, -price, EResourcePointKey::workshop_finish, row ? row->building : 0);
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(
+        EItem::DOLLAR, -price, EResourcePointKey::workshop_finish, row ? row->building : 0);
     _bluePrintModel->SetFinish();
     V::UIModule().OpenPanel<MPopDesignHouseEffectPanel>({.type = EffectType::finish});
     M::FloatPanel().UpdateCurrency(EItem::DOLLAR);

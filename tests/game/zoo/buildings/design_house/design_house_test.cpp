@@ -8,6 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/io/preferences.h"
 #include "platform/services/phone_bridge.h"
+#include "platform/services/store.h"
 #include "tests/game_support/builder_test.h"
 
 namespace Menagerie {
@@ -120,6 +121,7 @@ TEST_F(DesignHouseTest, PopUpsLeftOpenPastTheEndChangeNoDollars) {
         const int before = dollars();
         Confirm(button);
         PassSeconds(1500);
+        EXPECT_FALSE(CanTap("MPopResearchFastPanel/right")) << "a video would buy nothing";
         Confirm("left");
         EXPECT_EQ(dollars(), before) << button;
 
@@ -155,6 +157,15 @@ TEST_F(DesignHouseTest, SlotsAreBoughtAndFilledInOrder) {
     RunSeconds(3);
     EXPECT_FALSE(InPanel("effect_glow_2")->activeSelf());
     Shot("design_three_slots");
+}
+
+TEST_F(DesignHouseTest, AStoreOutOfReachShowsTheListPriceAndGivesNoSlot) {
+    Load([] { Store::Current().initializationReply = Reply::Fail; });
+    OpenPanel();
+    Confirm("bluePrint_3");
+    EXPECT_TRUE(Shows("$ 2.99"));
+    Confirm("purchase");
+    EXPECT_FALSE(MDesignHouseModule::FindSlot(MBluePrintID::Three));
 }
 
 TEST_F(DesignHouseTest, TooFewDollarsLeadToTheShop) {
