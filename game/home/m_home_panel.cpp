@@ -15,6 +15,7 @@
 #include "game/home/options/m_option_panel.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/progression/login_rewards/m_daily_reward_panel.h"
@@ -65,8 +66,8 @@ bool IsAnyComing() {
 bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
-           IsAnyComing<MEnterGamePanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MOptionPanel, MLanguagePanel,
-                       MFBLoginPanel, MDesignHousePanel, MSevenDayPanel, MDailyRewardPanel>();
+           IsAnyComing<MEnterGamePanel, MUpgradePropHelpPanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MOptionPanel,
+                       MLanguagePanel, MFBLoginPanel, MDesignHousePanel, MSevenDayPanel, MDailyRewardPanel>();
 }
 
 }  // namespace
@@ -174,7 +175,8 @@ void MHomePanel::DoUpdate() {
 void MHomePanel::SubscribeWhileOpen() {
     M::ItemModule().onItemChange.Subscribe(_whileOpen,
                                            [this](EItem item, int, int count) { OnItemChange(item, count); });
-    M::OpenModule().onFunctionChange2Open.Subscribe(_whileOpen, [this](EFunction feature, bool isOpen) { OnFunctionChange(feature, isOpen); });
+    M::OpenModule().onFunctionChange2Open.Subscribe(
+        _whileOpen, [this](EFunction feature, bool isOpen) { OnFunctionChange(feature, isOpen); });
 }
 
 void MHomePanel::OnFunctionChange(EFunction feature, bool isOpen) {
@@ -251,8 +253,7 @@ void MHomePanel::FollowSalePacks() {
     MV->salepack_mark_image->node().SetActive(false);
     OnShowingSalePackCountChange(!packs.GetAllShowingSalePackMsgList().empty());
 
-    packs.onShowingSalePackCountChange.Subscribe(_whileOpen,
-                                                 [this](bool any) { OnShowingSalePackCountChange(any); });
+    packs.onShowingSalePackCountChange.Subscribe(_whileOpen, [this](bool any) { OnShowingSalePackCountChange(any); });
     packs.onSalepackMarkChanged.Subscribe(
         _whileOpen, [this](bool isOn) { MV->salepack_mark_image->node().SetActive(isOn && !_isClickedSalePackBtn); });
 }
@@ -271,7 +272,8 @@ void MHomePanel::FollowPiggyBank() {
     MDepositBoxModule& piggy = M::DepositBoxModule();
     OnDepositionTimeDown(piggy.IsDepositBoxBuyable(), piggy.timeLeft());
     MV->despositfull_label->node().parent()->SetActive(piggy.IsFull());
-    piggy.onDepositionTimeDown.Subscribe(_whileOpen, [this](bool isBuyable, TimeSpan left) { OnDepositionTimeDown(isBuyable, left); });
+    piggy.onDepositionTimeDown.Subscribe(
+        _whileOpen, [this](bool isBuyable, TimeSpan left) { OnDepositionTimeDown(isBuyable, left); });
 }
 
 void MHomePanel::OnDepositionTimeDown(bool isBuyable, TimeSpan timeLeft) {
