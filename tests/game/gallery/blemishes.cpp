@@ -1,0 +1,52 @@
+#include "tests/game/gallery/blemishes.h"
+
+#include "platform/host/screen.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+
+/// Of the window's height: 14 pixels in a window 720 high.
+constexpr float kSmallestLine = 0.019f;
+
+float LineHeightOf(const Drive::UiNode& label) {
+    const float pixelsPerUnit = label.rect.height / label.node->Get<RectTransform>()->rect().height;
+    return label.node->Get<Label>()->fittedFontSize() * pixelsPerUnit / Screen::size().y;
+}
+
+bool IsInWindow(const Rect& rect) {
+    return rect.x >= 0 && rect.y >= 0 && rect.max().x <= Screen::size().x && rect.max().y <= Screen::size().y;
+}
+
+/// Backdrops lie under their panel's other controls, and a list's entries may be scrolled out of sight.
+bool MustBeInReach(const Drive::UiNode& control) {
+    const bool isBackdrop = control.rect.width > Screen::size().x / 2;
+    return !isBackdrop && !control.node->GetInParents<ScrollRect>() && control.node->Get<Selectable>()->IsInteractable();
+}
+
+std::string_view BlemishOf(const Drive::UiNode& node, std::string_view frontPanel) {
+    if (node.overflows) return "overflows";
+    if (node.panel != frontPanel) return {};
+    if (node.kind == "label") return LineHeightOf(node) < kSmallestLine ? "is too small to read" : "";
+    if (!MustBeInReach(node)) return {};
+    if (!IsInWindow(node.rect)) return "leaves the window";
+    return node.tappable ? "" : "is covered";
+}
+
+}  // namespace
+
+std::vector<std::string> FindBlemishes(std::string_view frontPanel) {
+    std::vector<std::string> blemishes;
+    for (const Drive::UiNode& node : Drive::SurveyUi()) {
+        const std::string_view blemish = BlemishOf(node, frontPanel);
+        if (!blemish.empty()) blemishes.push_back(fmt::format("{}/{} \"{}\" {}", node.panel, node.name, node.text, blemish));
+    }
+    return blemishes;
+}
+
+}  // namespace Testing
