@@ -1,5 +1,7 @@
 #include "tests/game/gallery/blemishes.h"
 
+#include <fmt/core.h>
+
 #include "platform/host/screen.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
@@ -11,21 +13,25 @@ namespace {
 
 using namespace Platform;
 
-/// Of the window's height: 14 pixels in a window 720 high.
-constexpr float kSmallestLine = 0.019f;
+/// Of the window's height: 17 pixels in a window 720 high.
+constexpr float kSmallestLine = 0.0236f;
+
+Vec2 WindowSize() {
+    return glm::round(Screen::ToWindow({Screen::size().x, 0}));
+}
 
 float LineHeightOf(const Drive::UiNode& label) {
     const float pixelsPerUnit = label.rect.height / label.node->Get<RectTransform>()->rect().height;
-    return label.node->Get<Label>()->fittedFontSize() * pixelsPerUnit / Screen::size().y;
+    return label.node->Get<Label>()->fittedFontSize() * pixelsPerUnit / WindowSize().y;
 }
 
 bool IsInWindow(const Rect& rect) {
-    return rect.x >= 0 && rect.y >= 0 && rect.max().x <= Screen::size().x && rect.max().y <= Screen::size().y;
+    return rect.x >= 0 && rect.y >= 0 && rect.max().x <= WindowSize().x && rect.max().y <= WindowSize().y;
 }
 
 /// Backdrops lie under their panel's other controls, and a list's entries may be scrolled out of sight.
 bool MustBeInReach(const Drive::UiNode& control) {
-    const bool isBackdrop = control.rect.width > Screen::size().x / 2;
+    const bool isBackdrop = control.rect.width > WindowSize().x / 2;
     return !isBackdrop && !control.node->GetInParents<ScrollRect>() && control.node->Get<Selectable>()->IsInteractable();
 }
 

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include <set>
+#include <tuple>
 
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/system_language.h"
@@ -16,6 +19,7 @@
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/core/text.h"
 #include "platform/io/preferences.h"
+#include "platform/services/phone_bridge.h"
 #include "tests/game/gallery/blemishes.h"
 #include "tests/game_support/full_park.h"
 #include "tests/game_support/level_test.h"
@@ -182,19 +186,27 @@ void GalleryTest::VisitOptions() {
 }
 
 void GalleryTest::VisitGrownPark() {
+    constexpr Vec3 kBehindTheFountain{1, 0, 16};
+
     StartUp();
     Testing::SaveFullPark();
     SetCount(EItem::SHOW_LEVEL, Count(EItem::LEVEL));
     SetCount(EItem::GAMESTAGE, 87);
-    SetCount(EItem::DOLLAR, 12450);
+    StartUp();
+    Testing::AddEveryOtherBuilding([this] { RunFrames(8); });
     SetCount(EItem::GOLD, 860);
+    SetCount(EItem::DOLLAR, 12450);
     StartUp();
     GoHome();
 
     Tap("MHomePanel/door");
     Look("MOpenZooPanel", "open_zoo");
     Tap("MOpenZooPanel/open");
-    Look("MHomePanel", "home_grown", 20);
+    RunSeconds(20);
+    MBussinessScene::Current()->TweenCameraFocus(kBehindTheFountain, 0);
+    RunSeconds(2);
+    Do("wheel -5");
+    Look("MHomePanel", "home_grown", 6);
     Tap("MHomePanel/door");
     Look("MOpenZooPanel", "open_zoo_waiting");
     Tap("MOpenZooPanel/video");
@@ -273,7 +285,9 @@ void GalleryTest::VisitDesignHouse() {
         Tap("MDesignHousePanel/click");
     };
 
-    StartUp();
+    LoadSave("");
+    PhoneBridge::Current().adReply = Reply::Succeed;
+    SetCount(EItem::DOLLAR, 2000);
     SetCount(EItem::GAMESTAGE, 32);
     MDesignHousePanel::OpenWithCurrencyBar();
     Look("MDesignHousePanel", "design_house");

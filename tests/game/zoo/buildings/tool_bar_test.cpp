@@ -151,11 +151,11 @@ TEST_F(ToolBarTest, NamesATappedBuildingAndALockedArea) {
     session().Tap(WindowPointOf(zoo().GetArea(10002)->gameobject()->position() + Vec3(4, 0, 4)));
     RunSeconds(0.6);
     EXPECT_FALSE(Shows("Can be upgraded"));
-    EXPECT_TRUE(Shows("Opens at level"));
+    EXPECT_TRUE(Shows("Opens at zoo level"));
     Shot("area_card");
 
     RunSeconds(3.2);
-    EXPECT_FALSE(Shows("Opens at level"));
+    EXPECT_FALSE(Shows("Opens at zoo level"));
 }
 
 }  // namespace
