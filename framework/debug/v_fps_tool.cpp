@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "platform/core/time.h"
 #include "platform/host/debug_gui.h"
 #include "platform/host/screen.h"

@@ -1,5 +1,7 @@
 #include "game/home/m_home_pop_ui_helper.h"
 
+#include <algorithm>
+
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
 #include "framework/ui/v_ui_module.h"

@@ -1,5 +1,7 @@
 #include "game/home/account/m_account_login.h"
 
+#include <stdexcept>
+
 #include "framework/core/v_tools.h"
 #include "framework/save/v_cloud_copy.h"
 #include "framework/tables/progression_tables.h"
@@ -72,7 +74,8 @@ void MAccountLogin::DownloadArchive(const std::string& userId, bool success, con
         Log::Error("网络通信不成功");
         return PopLoginFailTips();
     }
-    json.empty() ? BindDeviceSave(userId) : OfferChoice(userId, json);
+    if (json.empty()) return BindDeviceSave(userId);
+    OfferChoice(userId, json);
 }
 
 void MAccountLogin::BindDeviceSave(const std::string& userId) {
@@ -83,7 +86,12 @@ void MAccountLogin::BindDeviceSave(const std::string& userId) {
 
     _updateUIState();
     Log::Info("{} 平台成功绑定", _platForm);
-    EndWithMessage(kBoundText, Then<bool>([this](bool) { DistributeLoginedRewardCallback(); }));
+    EndWithMessage(kBoundText, Then<bool>([this](bool) { ConfirmPanelCallBack(); }));
+}
+
+/// The save is bound by now, so the reward is paid however the message was dismissed.
+void MAccountLogin::ConfirmPanelCallBack() {
+    DistributeLoginedRewardCallback();
 }
 
 void MAccountLogin::OfferChoice(const std::string& userId, const std::string& json) {
@@ -110,8 +118,9 @@ void MAccountLogin::ComparePanelCloseCallBack() {
 std::vector<MProductItem> MFBAcountLogin::Reward() {
     std::vector<MProductItem> items;
     if (const auto* row = V::RowData<FbloginRowData>(kRewardRow)) {
-        for (const BaseIntList& pair : row->reward)
+        for (const BaseIntList& pair : row->reward) {
             items.push_back({static_cast<EItem>(pair.list.at(0)), pair.list.at(1)});
+        }
     }
     return items;
 }

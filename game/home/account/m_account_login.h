@@ -49,6 +49,7 @@ private:
 
     void DownloadArchive(const std::string& userId, bool success, const std::string& json);
     void BindDeviceSave(const std::string& userId);
+    void ConfirmPanelCallBack();
     void OfferChoice(const std::string& userId, const std::string& json);
 
     std::string _platForm;

@@ -1,5 +1,6 @@
 #include "game/home/debug/m_gm_panel.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "framework/ui/v_ui_module.h"

@@ -22,6 +22,18 @@ constexpr int kVersionText = 100408;
 constexpr float kUnboundBoxHeight = 920;
 constexpr float kBoundBoxHeight = 750;
 
+void OnClickRestore() {
+    V::IAP().RequestRestoreTransactions();
+}
+
+void OnClickRateUs() {
+    QorvaSDKUtil::OpenAppStoreURL();
+}
+
+void OnClickEmailUs() {
+    MOptionPanel::PopEmailUs();
+}
+
 }  // namespace
 
 struct MOptionPanelView : VView {
@@ -61,9 +73,9 @@ void MOptionPanel::DoStart() {
     OnClick(MV->close_button, [this] { OnClickClose(); });
     OnClick(MV->language_button, [this] { OnChangeLanguage(); });
     OnClick(MV->fb_button, [this] { OnClickLoginFB(); });
-    OnClick(MV->restore_button, [] { V::IAP().RequestRestoreTransactions(); });
-    OnClick(MV->rateus_button, &QorvaSDKUtil::OpenAppStoreURL);
-    OnClick(MV->emailus_button, &PopEmailUs);
+    OnClick(MV->restore_button, &OnClickRestore);
+    OnClick(MV->rateus_button, &OnClickRateUs);
+    OnClick(MV->emailus_button, &OnClickEmailUs);
 
     _btnComponents.push_back(std::make_unique<MusicBtn>(MV->music_button, MV->music_image));
     _btnComponents.push_back(std::make_unique<SoundBtn>(MV->sound_button, MV->sound_image));

@@ -158,6 +158,35 @@ TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {
     EXPECT_FALSE(M::Archive().isBound());
 }
 
+TEST_F(AccountTest, AServiceThatCannotStartFailsAndIsTriedAgain) {
+    Load([] { SocialLogin::Current().initializationReply = Reply::Fail; });
+    OpenOptions();
+    Tap("MOptionPanel/fb");
+    ExpectFailure();
+
+    SocialLogin::Current().initializationReply = Reply::Succeed;
+    LogIn();
+    EXPECT_TRUE(RunUntil([] { return M::Archive().isBound(); }));
+}
+
+TEST_F(AccountTest, RequestsShareOneLoginAndASwitchLogsInAnew) {
+    SocialLogin& service = SocialLogin::Current();
+    service.loginReply = Reply::Succeed;
+    const Owner asker;
+    std::vector<std::string> answers;
+    const auto request = [&] {
+        M::FBModule().Login({asker, [&](bool, const std::string& id) { answers.push_back(id); }}, /*isSwitch=*/true);
+    };
+
+    for (const char* account : {"first", "second"}) {
+        service.userId = account;
+        request();
+        request();
+        RunSeconds(2);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre("first", "first", "second", "second"));
+}
+
 TEST_F(AccountTest, ARefusedBindingPaysNothing) {
     LoadWithBackend();
     backend.SetSave(CloudName(), M::Archive().ToJsonText());

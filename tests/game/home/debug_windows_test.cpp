@@ -102,6 +102,24 @@ TEST_F(DebugWindowsTest, ABackupIsRestoredAndWhatIsNoSaveIsRefused) {
     EXPECT_EQ(Count(EItem::GOLD), 1234);
 }
 
+TEST_F(DebugWindowsTest, TheGameWindowImportsOnlyASave) {
+    SetCount(EItem::GOLD, 77);
+    OpenByKey("f1", "MGMPanel");
+    Press("查看所有物品库存");
+    Type("42");  // So that the import's field is the first empty one.
+    Type("{");
+    Press("Import");
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsOpen("MGMPanel"));
+
+    session().Tap(Screen::ToWindow(DebugGui::ScreenPointOf("{").value()));
+    Do(R"(type "_itemDict":{"_dataList":[{"_key":10001,"_num":4321}]}})");
+    RunFrames(2);
+    Press("Import");
+    WaitForRestart();
+    EXPECT_EQ(Count(EItem::GOLD), 4321);
+}
+
 TEST_F(DebugWindowsTest, TheFolderViewOutlivesACleanUp) {
     OpenByKey("tab", "VGMPanel");
     RunSeconds(5);
