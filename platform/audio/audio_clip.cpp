@@ -30,7 +30,7 @@ AssetData AudioClip::ToData() const {
 }
 
 float AudioClip::length() const {
-    return static_cast<float>(_samples.size() / _channels) / static_cast<float>(_sampleRate);
+    return static_cast<float>(_samples.size()) / static_cast<float>(_channels * _sampleRate);
 }
 
 }  // namespace Platform

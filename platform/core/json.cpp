@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,8 +47,8 @@ Json& Json::operator=(Json&& other) noexcept {
 }
 
 void Json::ThrowExpected(std::string_view kind) const {
-    constexpr const char* kKinds[] = {"null", "true or false", "a whole number", "a number",
-                                      "a text", "a list", "an object"};
+    constexpr const char* kKinds[] = {"null",   "true or false", "a whole number", "a number",
+                                      "a text", "a list",        "an object"};
     throw JsonError(fmt::format("expected {}, found {}", kind, kKinds[_value.index()]));
 }
 

@@ -59,8 +59,8 @@ Picture DrawContactSheet(const Platform::SpriteAtlas& atlas) {
         const Platform::Vec2 size = rect.size() * std::min(1.f, kLargestSide / std::max(rect.width, rect.height));
         const Platform::Vec2 centre(count % kColumns * kCell + kCell / 2, count / kColumns * kRow + kCell / 2);
         cells += fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" href="{}"/><text x="{}" y="{}">{}</text>)",
-                             std::floor(centre.x - size.x / 2), std::floor(centre.y - size.y / 2), size.x, size.y, ToDataUri(picture), centre.x,
-                             centre.y + kCell / 2 + 12, name);
+                             std::floor(centre.x - size.x / 2), std::floor(centre.y - size.y / 2), size.x, size.y,
+                             ToDataUri(picture), centre.x, centre.y + kCell / 2.0f + 12, name);
         ++count;
     }
 
@@ -89,7 +89,8 @@ void SavePreview(const std::string& packageFolder, const std::string& name, cons
 
     const std::string shortPath = FindShortPath(packageFolder, name);
     const std::shared_ptr<Platform::Asset> asset = Platform::Package::LoadAsset(shortPath);
-    if (const auto* subject = dynamic_cast<const Platform::ObjectTemplate*>(asset.get())) return SaveScreen(*subject, pngFile);
+    if (const auto* subject = dynamic_cast<const Platform::ObjectTemplate*>(asset.get()))
+        return SaveScreen(*subject, pngFile);
 
     const auto* atlas = dynamic_cast<const Platform::SpriteAtlas*>(asset.get());
     const auto* texture = dynamic_cast<const Platform::Texture*>(asset.get());

@@ -1,5 +1,7 @@
 // The commands on the game's panels, save and items.
 
+#include <fmt/core.h>
+
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/items/m_item_module.h"

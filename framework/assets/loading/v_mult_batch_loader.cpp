@@ -1,5 +1,7 @@
 #include "framework/assets/loading/v_mult_batch_loader.h"
 
+#include <algorithm>
+
 #include "framework/assets/loading/v_batch_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"

@@ -1,5 +1,7 @@
 #include "game/foundation/tools/m_tools.h"
 
+#include <fmt/core.h>
+
 #include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/v.h"

@@ -1,5 +1,7 @@
 #include "game/mahjong/board/gl_tools.h"
 
+#include <set>
+
 #include "framework/core/v.h"
 #include "game/mahjong/board/rules/e_card_type.h"
 #include "game/mahjong/level/mahjong_asset_define.h"

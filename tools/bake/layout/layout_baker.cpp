@@ -1,3 +1,5 @@
+#include <map>
+
 #include "framework/tables/sheet_format.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "platform/core/text.h"

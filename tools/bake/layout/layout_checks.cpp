@@ -1,6 +1,9 @@
 #include "tools/bake/layout/layout_checks.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
+#include <set>
 
 #include "game/mahjong/board/rules/layout_rules.h"
 #include "game/mahjong/board/rules/m_card_checker.h"

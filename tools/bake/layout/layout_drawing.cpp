@@ -1,5 +1,7 @@
 #include "tools/bake/layout/layout_drawing.h"
 
+#include <fmt/core.h>
+
 #include <cctype>
 
 #include "game/mahjong/board/rules/layout_rules.h"

@@ -1,5 +1,7 @@
 #include "tools/bake/model/geometry_values.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace Bake {

@@ -27,8 +27,8 @@ struct Picture {
     Picture() = default;
     Picture(int width, int height, Pixel fill = {});
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     /// Lays another picture over this one, with its top left corner at the point.
     void Draw(const Picture& over, int left, int top);

@@ -1,5 +1,7 @@
 #include "tools/bake/tables/csv.h"
 
+#include <algorithm>
+
 #include "platform/core/text.h"
 
 namespace Bake {

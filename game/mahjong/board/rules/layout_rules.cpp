@@ -1,5 +1,7 @@
 #include "game/mahjong/board/rules/layout_rules.h"
 
+#include <fmt/core.h>
+
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
 
