@@ -4,6 +4,7 @@
 
 #include "platform/core/text.h"
 #include "platform/io/files.h"
+#include "tests/game_support/skip_tutorial.h"
 #include "tools/drive/ui_survey.h"
 
 namespace Testing {
@@ -19,6 +20,7 @@ void DriveTest::Launch(const std::function<void()>& prepare) {
     Quit();
     _session.emplace(options);
     _logs.Attach();
+    if (!withTutorial) SkipTutorial();
     if (prepare) prepare();
     _session->Boot();
 }

@@ -18,6 +18,8 @@ protected:
 
     /// What the next launch is made with.
     Drive::Options options;
+    /// Unless set, each launch finds the tutorial finished.
+    bool withTutorial = false;
 
     /// Quits the game if it runs, and starts it. `prepare` runs once the platform is up, before the game's first frame.
     /// The clock goes on from where the last run left it; move `options.now` after `Quit` to let time pass.

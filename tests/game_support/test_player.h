@@ -19,6 +19,8 @@ public:
         int face = 0;
         bool isFree = false;
         std::optional<Platform::Vec2> point;  ///< Where to tap it, if it can be reached.
+
+        int positionKey() const { return std::get<2>(place) + 100 * std::get<1>(place) + 10000 * std::get<0>(place); }
     };
     using Pair = std::pair<Tile, Tile>;
 
@@ -39,6 +41,11 @@ public:
     Pair PlayUpToTargets();
     /// Plays until the victory panel is up. In a stalemate it shuffles if it can, and else gives up and replays.
     void WinLevel();
+
+    /// Waits until the guide has presented a step, and gives its key.
+    int WaitForGuideStep();
+    /// Does what that step asks.
+    void ObeyGuide();
 
 private:
     /// Lets time pass until tiles can be tapped, dealing with stalemates, and gives them. Nothing once the level is

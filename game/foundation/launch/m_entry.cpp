@@ -18,6 +18,8 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "game/progression/guide/m_guide_panel.h"
+#include "game/progression/guide/m_guide_module.h"
 
 namespace Menagerie {
 namespace {
@@ -80,6 +82,10 @@ void MEntry::LaunchComplete() {
     LoadZooScene();
     OpenStandingPanels();
     MahjPlayGameLogic::MGamePlaySingle::CreateSelf();
+
+    M::GuideModule().Init();
+    if (!M::GuideModule().IsAllGuideFinish()) V::UIModule().OpenPanel<MGuidePanel>(true);
+
     StartOutsideServices();
 }
 

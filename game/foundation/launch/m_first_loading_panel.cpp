@@ -10,6 +10,9 @@
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/services/social_login.h"
 #include "platform/ui/slider.h"
+#include "game/progression/guide/m_guide_panel.h"
+#include "game/progression/guide/m_guide_module.h"
+#include "game/foundation/items/m_item_module.h"
 
 namespace Menagerie {
 namespace {
@@ -107,8 +110,18 @@ void MFirstLoadingPanel::OnClickPlayGame() {
 
     zoo->PlayFirstCameraAnimation();
     zoo->CreateBuildingPreview();
+    if (M::ItemModule().GetGameStage() == 1 && !M::GuideModule().IsAllGuideFinish()) return Welcome();
+
     V::Panel<MDesignHousePanel>()->UpdateDesignHouseImmediately();
     MHomePopUIHelper::OpenHomeAndCheckPopPanel();
+}
+
+void MFirstLoadingPanel::Welcome() {
+    MGuidePanel& guide = *V::Panel<MGuidePanel>();
+    if (guide.isOpened()) return guide.BeginFirstLoadGuide();
+
+    Log::Error("场景加载完成的回调比loading的晚");
+    V::UIModule().OpenPanel<MGuidePanel>(true, {guide, [](MGuidePanel& opened) { opened.BeginFirstLoadGuide(); }});
 }
 
 void MFirstLoadingPanel::OnClickLoginFB() {

@@ -23,6 +23,8 @@ private:
     void NudgeBar();
     void PlayLoadedAnimation();
     void OnClickPlayGame();
+    /// Hands a new player to the guide.
+    static void Welcome();
     void OnClickLoginFB();
     void LoginAppleStore();
     Callback<> loginUpdate();

@@ -18,6 +18,7 @@
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/store/m_game_iap.h"
 #include "game/zoo/buildings/design_house/m_design_house_module.h"
+#include "game/progression/guide/m_guide_module.h"
 
 namespace Menagerie {
 
@@ -36,7 +37,7 @@ void MEntry::AddGameModules() {
 
     AddModule(Make<MahjPlayGameLogic::MGLogicAssetModule>());
 
-    // MGuideModule
+    AddModule(Make<MGuideModule>());
 
     AddModule(Make<MSegmentModule>());
 

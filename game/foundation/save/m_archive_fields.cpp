@@ -17,6 +17,7 @@
 #include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "platform/core/fields.h"
+#include "game/progression/guide/m_guide_data.h"
 
 namespace Menagerie {
 namespace {
@@ -50,7 +51,7 @@ void MArchive::Fields(FieldVisitor& field) {
 
     Record(field, "_itemDict", _itemDict);
 
-    // _guideDict
+    Record(field, "_guideDict", _guideDict);
 
     Record(field, "_openDict", _openDict);
 

@@ -7,6 +7,7 @@
 #include "game/zoo/buildings/dialogs/m_level_up_panel.h"
 #include "platform/core/time.h"
 #include "platform/host/input.h"
+#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -33,7 +34,10 @@ void MUIModule::DoUpdate() {
 }
 
 void MUIModule::PressBack() {
-    VPanel* top = GetTopPanel(_excludePressBackPanelList);
+    VPanelList excluded = _excludePressBackPanelList;
+    if (auto* guide = GetPanel<MGuidePanel>(); !guide->IsNormalGuiding()) excluded.push_back(guide);
+
+    VPanel* top = GetTopPanel(excluded);
     auto* receiver = dynamic_cast<IAndroidBackPressable*>(top);
     if (!receiver || !top->isOpened() || top->isDestroyed()) return;
 

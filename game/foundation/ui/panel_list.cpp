@@ -44,6 +44,7 @@
 #include "game/zoo/buildings/design_house/popups/m_pop_cancel_work_shop_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_design_house_effect_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_research_fast_panel.h"
+#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 
@@ -59,7 +60,7 @@ void MUIModule::AddGamePanels() {
 
     AddPanel<MFloatPanel>(BackKey::PassesBy);
 
-    // MGuidePanel
+    AddPanel<MGuidePanel>();
 
     AddPanel<MHomePanel>();
 

@@ -20,6 +20,7 @@
 #include "game/shop/bank/m_bank_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/coordinates.h"
+#include "game/progression/guide/m_guide_data.h"
 
 namespace Menagerie {
 
@@ -37,6 +38,16 @@ constexpr float kSettledTime = 0.9f;
 
 bool HasOptions() {
     return M::OpenModule().HasFunction(EFunction::GameInnerOptionUI);
+}
+
+MGamingPanel::EGuideType GuideTypeOf(const MGuideData& step) {
+    switch (step.targetType()) {
+        case EGuideTargetType::UI:
+        case EGuideTargetType::GuideUI: return MGamingPanel::EGuideType::UI;
+        case EGuideTargetType::SingleMahjongCard:
+        case EGuideTargetType::TwoMahjongCard: return MGamingPanel::EGuideType::Mahjong;
+        default: return MGamingPanel::EGuideType::None;
+    }
 }
 
 }  // namespace
@@ -255,7 +266,8 @@ void MGamingPanel::OnPressBack() {
 
 // The guide.
 
-void MGamingPanel::OnGuideStep(EGuideType type, bool state) {
+void MGamingPanel::EnterGuidingState(const MGuideData& guideData, bool state) {
+    const EGuideType type = GuideTypeOf(guideData);
     if (state && type != EGuideType::None) eGuideType = type;
 
     const bool restartsCountdown = state ? type == EGuideType::Mahjong || _framesUntilEnter > 0 : !_hasEntered;
@@ -265,7 +277,8 @@ void MGamingPanel::OnGuideStep(EGuideType type, bool state) {
 }
 
 bool MGamingPanel::IsReady2Guide() const {
-    if (!isOpened() || !V::Panel<MTransitionPanel>()->isClosed()) return false;
+    // The win raises the stage, and so triggers the next level's steps while this one is still on screen.
+    if (!isOpened() || m_isGameFinished || !V::Panel<MTransitionPanel>()->isClosed()) return false;
     switch (eGuideType) {
         case EGuideType::UI: return _hasEntered && MV->game_animator->currentState().normalizedTime > kSettledTime;
         case EGuideType::Mahjong: return MGamePlaySingle::Current().IsGaming();

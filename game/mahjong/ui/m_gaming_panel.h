@@ -48,8 +48,8 @@ public:
     void OnPressBack() override;
 
     bool IsReady2Guide() const override;
-    /// A guide step that points at such a thing starts, or else ends. It brings the panel in if that is away.
-    void OnGuideStep(EGuideType type, bool state);
+    /// Brings the panel in if it is away.
+    void EnterGuidingState(const MGuideData& guideData, bool state) override;
 
 private:
     ButtonList AddButtonAudioListener() const override;

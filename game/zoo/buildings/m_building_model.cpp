@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/host/input.h"
 #include "game/zoo/buildings/placement/m_building_edit_tools.h"
+#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -223,7 +224,7 @@ void MBuildingModel::ZoomToShow() {
 // Touch.
 
 bool MBuildingModel::IsTouchOrMouseOnUI() const {
-    return V::UIModule().IsTouchOrMouseOnUI(Input::mousePosition());
+    return V::UIModule().IsTouchOrMouseOnUI(Input::mousePosition()) && !V::Panel<MGuidePanel>()->EditorAble(key());
 }
 
 bool MBuildingModel::AcceptsTouch() const {

@@ -14,6 +14,7 @@
 #include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
 #include "game/zoo/buildings/design_house/m_design_house_building_model.h"
 #include "platform/host/application.h"
+#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -160,7 +161,7 @@ void MBussinessScene::OnBuildingDataUpgrade(MBuildingModel& model) {
 
 void MBussinessScene::OnBuildingUIUpgrade(MBuildingModel& model) {
     if (&model == doorBuildingModel()) {
-        V::UIModule().ClosePanels({VType::Of<MMsgPanel>(), VType::Of<MSceneToolsPanel>(), VType::Of<MFloatPanel>()}, /*except=*/true);
+        V::UIModule().ClosePanels({VType::Of<MMsgPanel>(), VType::Of<MSceneToolsPanel>(), VType::Of<MFloatPanel>(), VType::Of<MGuidePanel>()}, /*except=*/true);
         PlayFirstOpenStory();
     }
     if (_inUpGreadeOrSetBuilding == &model) _inUpGreadeOrSetBuilding = nullptr;

@@ -23,8 +23,8 @@ bool MBussinessScene::enabledSceneTouch() const {
     return data.dataBought() == data.uiBought() && data.dataLevel() == data.uiLevel();
 }
 
-void MBussinessScene::TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback, bool lockOperate) {
-    _rig.MoveFocus(pos, offsetDistance, {.locksTouch = lockOperate, .onArrived = std::move(callback)});
+void MBussinessScene::TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback, bool lockOperate, Callback<> onSuperseded) {
+    _rig.MoveFocus(pos, offsetDistance, {.locksTouch = lockOperate, .onArrived = std::move(callback), .onSuperseded = std::move(onSuperseded)});
 }
 
 void MBussinessScene::TweenerCameraDistance(float endValue, float duration, float delay, Callback<> callback,

@@ -18,6 +18,7 @@ const TableCheck kGuide("Guide", [](const Table& table) {
     table["contactID"].IfSet().NamesRow("Guide");
     table["content"].IfSet().NamesText();
     table["hopperID"].IfSet().NamesRow("Hopper");
+    table["triggerConditions"].HasLengthOfAtLeast(1);  // Without one, a step is never queued.
 });
 
 const TableCheck kAchievement("Achievement", [](const Table& table) {

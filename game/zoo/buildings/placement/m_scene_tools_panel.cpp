@@ -70,14 +70,14 @@ struct SceneToolsView : VView {
     VIEW_FIELDS(SceneToolsView, area_info_recttransform, area_name_label, area_icon_image, tips_lab_label, area_req_level_label, time_recttransform, time_image, sel_recttransform, name_label, scalable_image, edit_recttransform, occupied_label, bar_recttransform, price_label, cancel_button, take_back_button, upgrade_button, confirm_button);
 };
 
-MSceneToolsPanel::MSceneToolsPanel() : MGuidedPanel("scene_tools_panel") {}
+MSceneToolsPanel::MSceneToolsPanel() : MPanel("scene_tools_panel") {}
 
 ButtonList MSceneToolsPanel::AddButtonAudioListener() const {
     return {MV->cancel_button, MV->take_back_button, MV->upgrade_button};
 }
 
 void MSceneToolsPanel::DoStart() {
-    MGuidedPanel::DoStart();
+    MPanel::DoStart();
     OnClick(MV->cancel_button, [this] { OnClickCancel(); });
     OnClick(MV->take_back_button, [this] { OnClickTakeback(); });
     OnClick(MV->upgrade_button, [this] { OnClickUpgrade(); });
@@ -86,7 +86,7 @@ void MSceneToolsPanel::DoStart() {
 }
 
 void MSceneToolsPanel::Open(bool direct, const VArgs& args) {
-    MGuidedPanel::Open(direct, args);
+    MPanel::Open(direct, args);
     V::SceneMudule().onEnterScene.Subscribe(_whileOpen, [this](VScene&) { WatchCurrentScene(); });
     WatchCurrentScene();
 
@@ -97,12 +97,12 @@ void MSceneToolsPanel::Open(bool direct, const VArgs& args) {
 
 void MSceneToolsPanel::Closed() {
     _whileOpen.Renew();
-    MGuidedPanel::Closed();
+    MPanel::Closed();
 }
 
 void MSceneToolsPanel::DoDestroy() {
     _whileOpen.EndLife();
-    MGuidedPanel::DoDestroy();
+    MPanel::DoDestroy();
 }
 
 void MSceneToolsPanel::WatchCurrentScene() {

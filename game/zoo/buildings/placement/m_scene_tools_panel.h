@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/ui/m_guided_panel.h"
+#include "game/foundation/ui/m_base_ui_panel.h"
 
 namespace Menagerie {
 
@@ -11,7 +11,7 @@ struct SceneToolsView;
 
 /// Lies over the park for the whole game. It names the selected building, rings a long press, shows the card of a
 /// locked area, and holds the edit bar, whose buttons end every placement.
-class MSceneToolsPanel final : public MGuidedPanel<SceneToolsView, EPanelIndex::MSceneToolsPanel> {
+class MSceneToolsPanel final : public MPanel<SceneToolsView> {
 public:
     // The edit bar opens, and closes.
     Event<> OnEditInAction;

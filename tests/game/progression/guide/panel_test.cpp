@@ -1,0 +1,162 @@
+#include "game/foundation/dialogs/m_common_box_panel.h"
+#include "game/mahjong/level/m_game_play_single.h"
+#include "tests/game/progression/guide/guide_test.h"
+
+namespace Menagerie {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class GuidePanelTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        Load();
+    }
+
+    void TapTheSky() { session().Tap({640, 60}); }
+    void Interrupt() {
+        V::UIModule().OpenPanel<MCommonBoxPanel>({.msg = "?"});
+        Wait("MCommonBoxPanel");
+        EXPECT_EQ(shownKey(), 0);
+    }
+    void EndInterruption() { V::UIModule().ClosePanel<MCommonBoxPanel>(); }
+
+    void StartMovingLesson() {
+        Own(kPanda);
+        SetCount(EItem::GAMESTAGE, 4);
+        Load();
+        GoHome();
+    }
+    void StartLevel() { MahjPlayGameLogic::MGamePlaySingle::Current().StartGame(); }
+    void TapTile(int positionKey) {
+        for (const auto& tile : player().Look()) {
+            if (tile.positionKey() == positionKey) player().Tap(tile);
+        }
+    }
+};
+
+TEST_F(GuidePanelTest, OnlyATapOnThePresentedTargetGetsThrough) {
+    GoHome();
+    ASSERT_TRUE(RunUntil([] { return guide().TargetOfClickEffect() != nullptr; }));
+    const Vec2 play = WindowPointOf(*guide().TargetOfClickListener());
+    session().Tap(play);
+    EXPECT_EQ(player().WaitForGuideStep(), 10010) << "the spotlight was still closing in";
+
+    session().Tap(WindowPointOf(*guide().TargetOfClickListener()->Find("../building")));
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpen("MBuildingPanel"));
+    session().Tap(play);
+    Wait("MEnterGamePanel");
+}
+
+TEST_F(GuidePanelTest, WithoutAMaskAStepOnlyPoints) {
+    EditRow(10010).mask = -1;
+    GoHome();
+    player().WaitForGuideStep();
+    Do("key back");
+    Wait("MOutAppPanel");
+    EXPECT_EQ(shownKey(), 0);
+}
+
+TEST_F(GuidePanelTest, TapsTurnThePagesButNotAtOnce) {
+    EditRow(1001).content = {280001, 280002};
+    guide().BeginFirstLoadGuide();
+    ASSERT_TRUE(RunUntil([this] { return Shows("welcome"); }));
+    TapTheSky();
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("welcome"));
+
+    TapTheSky();
+    EXPECT_TRUE(Shows("quiet"));
+    EXPECT_EQ(player().WaitForGuideStep(), 1001);
+}
+
+TEST_F(GuidePanelTest, AWelcomeThatEndsEarlyGoesHome) {
+    EditRow(1001).nextID = 0;
+    M::GuideModule().FinishGuideData(*Step(10023));
+    guide().BeginFirstLoadGuide();
+    Obey({1001});
+    ExpectFreeAtHome();
+}
+
+TEST_F(GuidePanelTest, HomeComesBackWhenTheBuildingIsMissing) {
+    StartMovingLesson();
+    EditRow(1003).targetParams = {"20002"};
+    Obey({1003});
+    ExpectFreeAtHome();
+}
+
+TEST_F(GuidePanelTest, HomeComesBackWhenNoStepWaitsAtTheBuilding) {
+    StartMovingLesson();
+    M::GuideModule().RemoveTriggeredGuideData(*Step(1004));
+    Obey({1003});
+    ExpectFreeAtHome();
+}
+
+TEST_F(GuidePanelTest, HomeComesBackAfterAnInterruptionAtTheBuilding) {
+    StartMovingLesson();
+    Obey({1003, 1004});
+    Interrupt();
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+    EndInterruption();
+    ExpectFreeAtHome();
+}
+
+TEST_F(GuidePanelTest, AnInterruptedTileStepFreesTheBoard) {
+    StartLevel();
+    player().WaitForGuideStep();
+    Interrupt();
+    M::GuideModule().FinishGuideData(*Step(10023));
+    EndInterruption();
+    RunSeconds(1);
+
+    const std::size_t tiles = player().Look().size();
+    TapTile(10712);
+    TapTile(10714);
+    EXPECT_EQ(player().Look().size(), tiles - 2);
+}
+
+TEST_F(GuidePanelTest, ATileTappedAsSoonAsTheBlockerLiftsCounts) {
+    EditRow(10020).targetType = static_cast<int>(EGuideTargetType::SingleMahjongCard);
+    StartLevel();
+    ASSERT_TRUE(RunUntil([] { return guide().DialogComponent().state() == MDialogComponent::EState::ended; }));
+    TapTile(606);
+    EXPECT_TRUE(Step(10020)->IsCompleted());
+}
+
+TEST_F(GuidePanelTest, APairsDelayedCompletionEndsWithItsStep) {
+    StartLevel();
+    player().WaitForGuideStep();
+    TapTile(620);
+    TapTile(606);
+    Interrupt();
+    M::GuideModule().RemoveTriggeredGuideData(*Step(10020));
+    EditRow(10022).priority = 1;
+    EndInterruption();
+    RunSeconds(3);
+    EXPECT_EQ(shownKey(), 10022);
+}
+
+TEST_F(GuidePanelTest, ABoosterEndsATileStep) {
+    SetCount(EItem::GAMESTAGE, 7);
+    StartLevel();
+    EXPECT_EQ(player().WaitForGuideStep(), 10090);
+    Tap("MGamingPanel/shuffle");
+    EXPECT_EQ(shownKey(), 0);
+}
+
+TEST_F(GuidePanelTest, AStepWithoutItsTargetIsTriedOnce) {
+    EditRow(10010).targetParams = {"nowhere"};
+    EditRow(10010).nextID = 0;
+    GoHome();
+    ExpectFreeAtHome();
+    SetCount(EItem::GAMESTAGE, 5);
+    SetCount(EItem::GAMESTAGE, 1);
+    RunSeconds(1);
+    EXPECT_THAT(logs().errors(), Contains(HasSubstr("key = 10010")).Times(1));
+}
+
+}  // namespace
+}  // namespace Menagerie

@@ -1,0 +1,89 @@
+#include "tests/game/progression/guide/guide_test.h"
+
+namespace Menagerie {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GuideStepsTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        Load();
+    }
+
+    static int Offer(EPanelIndex panel, int key = 0) {
+        const GuideStep step = M::GuideModule().PopNextGuideData(panel, key);
+        return step ? step->key() : 0;
+    }
+    static bool IsQueued(int key) { return Offer(Step(key)->panelIndex(), key) == key; }
+};
+
+TEST_F(GuideStepsTest, AStepIsQueuedWhileAllItsConditionsHold) {
+    SetCount(EItem::GAMESTAGE, 2);
+    EXPECT_TRUE(IsQueued(10040));
+    EXPECT_FALSE(IsQueued(10050)) << "no pandas yet";
+    SetCount(EItem::GOLD, 39);
+    EXPECT_FALSE(IsQueued(10040));
+
+    Own(kPanda);
+    Load();
+    EXPECT_TRUE(IsQueued(10050));
+    SetCount(EItem::GAMESTAGE, 3);
+    EXPECT_FALSE(IsQueued(10050));
+}
+
+TEST_F(GuideStepsTest, StepsTakeTurnsUnlessUrgent) {
+    constexpr EPanelIndex kPanel = EPanelIndex::MDeadPanel;
+    const auto queue = [&](int key, int priority) {
+        EditRow(key).EPanelIndex = static_cast<int>(kPanel);
+        EditRow(key).priority = priority;
+        M::GuideModule().InsertNormalPriorityTriggeredGuideData(Step(key));
+    };
+    const auto offerThree = [&] { return std::vector{Offer(kPanel), Offer(kPanel), Offer(kPanel)}; };
+
+    queue(10080, 5);
+    queue(10081, 0);
+    queue(10082, 10);
+    queue(10082, 10);
+    EXPECT_THAT(offerThree(), ElementsAre(10082, 10080, 10082));
+    EXPECT_EQ(Offer(kPanel, 10081), 10081);
+    EXPECT_EQ(Offer(kPanel, 10083), 0);
+
+    queue(10083, 10000);
+    EXPECT_THAT(offerThree(), ElementsAre(10083, 10083, 10083));
+}
+
+TEST_F(GuideStepsTest, ACompletionArchivesAllWhoWaitForItAndCountsOnce) {
+    M::GuideModule().FinishGuideData(*Step(1002));
+    EXPECT_TRUE(Step(1001)->IsArchived());
+    EXPECT_FALSE(M::GuideModule().HasGuideData(EPanelIndex::MFirstOpenState));
+
+    M::GuideModule().FinishGuideData(*Step(1002));
+    EXPECT_THAT(logs().errors(), ElementsAre(HasSubstr("任务完成机制被多次触发了")));
+}
+
+TEST_F(GuideStepsTest, TheLaunchBringsASaveUpToTheTable) {
+    LoadSave(R"({"_guideDict": {"_dataList": [
+        {"_key": 7, "_isArchived": false}, {"_key": 8, "_isArchived": true},
+        {"_key": 1003, "_isArchived": true}, {"_key": 10023, "_isArchived": true},
+        {"_key": 10080, "_triggerValues": [true, true]}]}})");
+
+    EXPECT_FALSE(Step(7));
+    EXPECT_TRUE(Step(8));
+    EXPECT_TRUE(Step(1004)->IsArchived() && Step(1005)->IsArchived()) << "they hang on 1003";
+    EXPECT_TRUE(Step(10020)->IsArchived()) << "it waits for 10023";
+    EXPECT_FALSE(Step(10080)->IsTriggered());
+    EXPECT_THAT(logs().warnings(), Contains(HasSubstr("重置这条引导的触发状态")));
+}
+
+TEST_F(GuideStepsTest, AGateThatIsBuiltAlreadyIsNotTaught) {
+    RecordOf(EBuildingKey::Doors)->DataUpgrade();
+    Load();
+    EXPECT_TRUE(Step(10050)->IsArchived());
+}
+
+}  // namespace
+}  // namespace Menagerie
