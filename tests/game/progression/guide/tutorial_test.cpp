@@ -60,9 +60,10 @@ TEST_P(TutorialTest, TheFirstMinutes) {
     RunSeconds(3);
 
     SetCount(EItem::GAMESTAGE, 20);
+    SkipLoginRewards();
     MHomePopUIHelper::OpenHomeAndCheckPopPanel();
     Obey({1006, 1007});
-    Tap("MDesignHousePanel/close");
+    Tap("MDesignHousePanel/leave");
     ExpectFreeAtHome();
 }
 
