@@ -176,7 +176,7 @@ void MGuidePanel::WaitToShow() {
     if (_phase == Phase::Counting && --_updatesUntilShow == 0) return Show();
     if (_phase != Phase::Waiting || !_guider->IsReady2Guide() || !_targetStateChecker->IsTargetStoped()) return;
     // The celebration lies above the guide, and would hide what the keeper says.
-    if (!V::Panel<MLevelUpPanel>()->isClosed()) return;
+    if (V::UIModule().IsPanelWillOpened<MLevelUpPanel>()) return;
 
     MGuideTools::TraceInColor("开始引导KEY = {}", _preGuideData->key());
     _phase = Phase::Counting;

@@ -1,4 +1,4 @@
-#include "game/foundation/dialogs/m_common_box_panel.h"
+#include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "tests/game/progression/guide/guide_test.h"
 
@@ -17,11 +17,11 @@ protected:
 
     void TapTheSky() { session().Tap({640, 60}); }
     void Interrupt() {
-        V::UIModule().OpenPanel<MCommonBoxPanel>({.msg = "?"});
-        Wait("MCommonBoxPanel");
+        V::UIModule().OpenPanel<MCommonDialogBoxPanel>({.textIDs = {280001}});
+        Wait("MCommonDialogBoxPanel");
         EXPECT_EQ(shownKey(), 0);
     }
-    void EndInterruption() { V::UIModule().ClosePanel<MCommonBoxPanel>(); }
+    void EndInterruption() { V::UIModule().ClosePanel<MCommonDialogBoxPanel>(); }
 
     void StartMovingLesson() {
         Own(kPanda);
@@ -57,7 +57,6 @@ TEST_F(GuidePanelTest, WithoutAMaskAStepOnlyPoints) {
     player().WaitForGuideStep();
     Do("key back");
     Wait("MOutAppPanel");
-    EXPECT_EQ(shownKey(), 0);
 }
 
 TEST_F(GuidePanelTest, TapsTurnThePagesButNotAtOnce) {

@@ -48,12 +48,18 @@ TEST_P(TutorialTest, TheFirstMinutes) {
 
     SetCount(EItem::GAMESTAGE, 4);
     Obey({1003, 1004, 1005});
-    DragBy(2, 1);
+    WaitForEditBar();
+    DragBy(2, 0);
     Tap("confirm");
     ExpectFreeAtHome();
 
     SetCount(EItem::GAMESTAGE, 6);
     const int dollars = Count(EItem::DOLLAR);
+    // The house's experience brings a level, and the keeper lets that be celebrated first.
+    Wait("MLevelUpPanel");
+    RunSeconds(2);
+    EXPECT_FALSE(guide().acceptsInput());
+    Tap("MLevelUpPanel/bg");
     Obey({10060, 10061});
     EXPECT_TRUE(RunUntil([&] { return Count(EItem::DOLLAR) > dollars; }));
     ExpectFreeAtHome();
@@ -70,7 +76,9 @@ TEST_P(TutorialTest, TheFirstMinutes) {
 TEST_P(TutorialTest, BoostersAndObstacles) {
     PressPlay();
     Obey({1001, 1002});
-    SetCount(EItem::DOLLAR, 5000);
+    // Or it would build itself between two of these levels.
+    RecordOf(EBuildingKey::DesignHouse)->DataUpgrade();
+    RecordOf(EBuildingKey::DesignHouse)->UIUpgrade();
     auto& driver = MahjPlayGameLogic::MGamePlaySingle::Current();
 
     const std::pair<int, int> lessons[] = {{2, 10080},  {4, 10081},  {7, 10090},  {9, 10082},
