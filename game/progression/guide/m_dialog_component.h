@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/foundation/dialogs/dialog_page.h"
 #include "platform/anim/tween.h"
 #include "platform/core/event.h"

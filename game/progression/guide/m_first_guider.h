@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/foundation/ui/i_panel_guidable.h"
 
 namespace Menagerie {

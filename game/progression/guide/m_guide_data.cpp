@@ -1,5 +1,7 @@
 #include "game/progression/guide/m_guide_data.h"
 
+#include <algorithm>
+
 #include "game/progression/guide/m_guide_tools.h"
 #include "platform/core/text.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "framework/tables/progression_tables.h"
 #include "framework/tables/v_data.h"
 #include "game/foundation/ui/i_panel_guidable.h"

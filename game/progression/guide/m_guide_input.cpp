@@ -1,5 +1,8 @@
 #include "game/progression/guide/m_guide_input.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/progression/guide/m_guide_panel.h"
 #include "platform/core/log.h"
 #include "platform/ui/event_system.h"

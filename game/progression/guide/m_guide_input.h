@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/foundation/menagerie.h"
 #include "platform/scene/node.h"
 #include "platform/ui/pointer_handler.h"

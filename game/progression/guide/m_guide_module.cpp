@@ -1,5 +1,7 @@
 #include "game/progression/guide/m_guide_module.h"
 
+#include <algorithm>
+
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/m.h"
 #include "game/progression/guide/m_guide_panel.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/core/v_module.h"
 #include "game/progression/guide/m_guide_task_mgr.h"
 #include "platform/core/event.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "game/foundation/ui/m_base_ui_panel.h"
 #include "game/progression/guide/m_dialog_component.h"
 #include "game/progression/guide/m_first_guider.h"

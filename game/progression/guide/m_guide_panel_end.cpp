@@ -1,5 +1,9 @@
 // How a step ends, and what follows it.
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/home/m_home_panel.h"

@@ -1,5 +1,8 @@
 // What a step looks like: darkening, keeper, highlight and arrow.
 
+#include <algorithm>
+#include <utility>
+
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
 #include "game/mahjong/level/m_game_play_single.h"

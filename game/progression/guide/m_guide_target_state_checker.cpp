@@ -1,5 +1,7 @@
 #include "game/progression/guide/m_guide_target_state_checker.h"
 
+#include <utility>
+
 namespace Menagerie {
 namespace {
 

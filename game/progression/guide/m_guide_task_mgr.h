@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "game/foundation/items/e_item.h"
 #include "game/foundation/tools/int_comparator.h"
 #include "game/progression/guide/m_guide_data.h"

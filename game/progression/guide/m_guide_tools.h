@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "game/progression/guide/m_guide_module.h"

@@ -55,11 +55,6 @@ TEST_P(TutorialTest, TheFirstMinutes) {
 
     SetCount(EItem::GAMESTAGE, 6);
     const int dollars = Count(EItem::DOLLAR);
-    // The house's experience brings a level, and the keeper lets that be celebrated first.
-    Wait("MLevelUpPanel");
-    RunSeconds(2);
-    EXPECT_FALSE(guide().acceptsInput());
-    Tap("MLevelUpPanel/bg");
     Obey({10060, 10061});
     EXPECT_TRUE(RunUntil([&] { return Count(EItem::DOLLAR) > dollars; }));
     ExpectFreeAtHome();
@@ -68,6 +63,11 @@ TEST_P(TutorialTest, TheFirstMinutes) {
     SetCount(EItem::GAMESTAGE, 20);
     SkipLoginRewards();
     MHomePopUIHelper::OpenHomeAndCheckPopPanel();
+    // The house's experience brings a level, and the keeper lets that be celebrated first.
+    Wait("MLevelUpPanel");
+    RunSeconds(2);
+    EXPECT_FALSE(guide().acceptsInput());
+    Tap("MLevelUpPanel/bg");
     Obey({1006, 1007});
     Tap("MDesignHousePanel/leave");
     ExpectFreeAtHome();
