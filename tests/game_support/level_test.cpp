@@ -3,6 +3,7 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
+#include "game/foundation/save/m_archive.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/dealer/m_card_layout_manager.h"
@@ -18,6 +19,7 @@ void LevelTest::StartUp(const std::function<void()>& prepare) {
     Load(prepare);
     SkipLoginRewards();
     PhoneBridge::Current().adReply = Reply::Succeed;
+    M::Archive().SetFbLoginpanelPoped(true);
     _player.emplace(session());
 }
 
