@@ -41,7 +41,8 @@ std::string NameOf(const Setting& setting) {
     return fmt::format("{}_{}", Text::ToLower(LanguageName(language)), window.name);
 }
 
-/// Walks through every panel in one language and one window, and inspects each. `scripts/screenshots` keeps the pictures.
+/// Walks through every panel in one language and one window, and inspects each. `scripts/screenshots` keeps the
+/// pictures.
 class GalleryTest : public Testing::LevelTest, public testing::WithParamInterface<Setting> {
 protected:
     void SetUp() override { options.size = std::get<Window>(GetParam()).size; }
@@ -253,7 +254,8 @@ void GalleryTest::VisitShop() {
 
     MBankPanel::OpenThenReturnHome();
     Look("MBankPanel", "shop_offers");
-    for (const auto& [tab, picture] : {std::pair{"menu2", "shop_dollars"}, {"menu3", "shop_bundles"}, {"menu4", "piggy"}}) {
+    for (const auto& [tab, picture] :
+         {std::pair{"menu2", "shop_dollars"}, {"menu3", "shop_bundles"}, {"menu4", "piggy"}}) {
         Tap(tab);
         Look("MBankPanel", picture);
     }
@@ -322,9 +324,9 @@ TEST_P(GalleryTest, EveryPanelIsLegibleAndWithinReach) {
     EXPECT_NO_THROW(VisitShop());
     EXPECT_NO_THROW(VisitDesignHouse());
 
-    // The debug windows, a plain fade, and two panels to which nothing in the game leads.
-    EXPECT_THAT(PanelsNotSeen(),
-                testing::IsSubsetOf({"MGMPanel", "VGMPanel", "MTransitionPanel", "MOtherLoadingPanel", "MTurntablePanel"}));
+    // The debug windows, the guide (see TutorialTest), a plain fade, and two panels to which nothing in the game leads.
+    EXPECT_THAT(PanelsNotSeen(), testing::IsSubsetOf({"MGMPanel", "MGuidePanel", "VGMPanel", "MTransitionPanel",
+                                                      "MOtherLoadingPanel", "MTurntablePanel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryTest,
