@@ -11,8 +11,29 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 constexpr float kCoolDownSeconds = 0.5f;
 constexpr float kEndSeconds = 0.7f;
+/// Enough for any page to appear at once.
+constexpr int kCharactersPerFrame = 10000;
+
+bool ContinuesUtf8Character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
+
+MDialogData::Reading MDialogData::GetTxT(int lineTxt_addition) {
+    if (!IsContinue()) return {"\n", true};
+
+    const std::string& page = pages[listIndex].text;
+    for (int read = 0; read < lineTxt_addition && lineTxTIndex < page.size(); ++read) {
+        ++lineTxTIndex;
+        while (lineTxTIndex < page.size() && ContinuesUtf8Character(page[lineTxTIndex])) ++lineTxTIndex;
+    }
+    if (lineTxTIndex < page.size()) return {page.substr(0, lineTxTIndex), false};
+
+    ++listIndex;
+    lineTxTIndex = 0;
+    return {page, true};
+}
 
 MDialogData MDialogComponent::FormatTEXT(const std::vector<int>& textIDs) {
     MDialogData data;
@@ -25,6 +46,7 @@ void MDialogComponent::PlayDialog(MDialogData pages, Ref<RectTransform> backgrou
 
     _currentDialogData = std::move(pages);
     _currentDialogData.listIndex = 0;
+    _currentDialogData.lineTxTIndex = 0;
     if (_currentDialogData.pages.empty()) _currentDialogData.pages.emplace_back();
     _bgRectTf = background;
     _scalex = scalex;
@@ -49,8 +71,9 @@ void MDialogComponent::OpenBubble() {
 }
 
 void MDialogComponent::Tell() {
-    const DialogPage& page = _currentDialogData.pages[_currentDialogData.listIndex++];
-    if (_dialogText) _dialogText->SetText(page.text);
+    const MDialogData::Reading reading = _currentDialogData.GetTxT(kCharactersPerFrame);
+    if (_dialogText) _dialogText->SetText(reading.text);
+    if (!reading.isEndLine) return;
 
     const bool hasMore = _currentDialogData.IsContinue();
     eState = hasMore ? EState::cooldown : EState::waitEnded;

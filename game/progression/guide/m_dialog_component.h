@@ -16,9 +16,17 @@ namespace Menagerie {
 /// The pages of one speech, and how far it has come.
 struct MDialogData {
     std::vector<DialogPage> pages;
-    std::size_t listIndex = 0;  ///< The next page to show.
+    std::size_t listIndex = 0;     ///< The page being read, or else the next one.
+    std::size_t lineTxTIndex = 0;  ///< The bytes of it that have been read.
+
+    struct Reading {
+        std::string text;  ///< The page so far.
+        bool isEndLine = false;
+    };
 
     bool IsContinue() const { return listIndex < pages.size(); }
+    /// Reads that many characters more. At the end of a page the next one becomes current.
+    Reading GetTxT(int lineTxt_addition);
 };
 
 /// Shows pages in a speech bubble, one for each tap. The last one needs no tap, and stays until the dialogue is closed.
@@ -32,6 +40,8 @@ public:
     Event<> onTxtEndCallBack;
 
     EState state() const { return eState; }
+    /// From `PlayDialog` until it is closed.
+    bool IsPlaying() const { return !_currentDialogData.pages.empty(); }
 
     void SetTextCompoment(Ref<Label> text) { _dialogText = text; }
     /// `scalex` is -1 for a bubble that opens to the left. Refused until the previous dialogue has been closed.

@@ -24,6 +24,12 @@ void MGuideData::CheckSelf() {
     Log::Warning("引导表的Trigger条件出现的修改,重置这条引导的触发状态");
 }
 
+std::vector<EGuideTriggerCondition> MGuideData::GetTriggerConditions() const {
+    std::vector<EGuideTriggerCondition> conditions;
+    for (const int each : row()->triggerConditions) conditions.push_back(static_cast<EGuideTriggerCondition>(each));
+    return conditions;
+}
+
 std::optional<std::size_t> MGuideData::PositionOf(EGuideTriggerCondition condition) const {
     const std::vector<int>& conditions = row()->triggerConditions;
     const auto found = std::ranges::find(conditions, static_cast<int>(condition));
@@ -45,8 +51,10 @@ bool MGuideData::IsTriggered() const {
     return !_isArchived && std::ranges::count(_triggerValues, false) == 0;
 }
 
-void MGuideData::Archive() {
-    _isArchived = true;
+void MGuideData::UpdateArchiveConditionValue(EGuideArchiveCondition condition, bool value) {
+    if (!HasArchiveCondition(condition)) return;
+
+    _isArchived = value;
     MGuideTools::Trace("<color=#FF0000>key = {} 正常归档</color>", key());
 }
 
@@ -63,7 +71,13 @@ void MGuideData::Fields(FieldVisitor& field) {
 
 MGuideDataDict::Records MGuideDataDict::GetAllGuideDatas() const {
     Records firsts;
-    for (const int key : GetKeys()) firsts.push_back(GetData(key));
+    for (const int key : GetKeys()) {
+        if (const GuideStep first = GetData(key)) {
+            firsts.push_back(first);
+        } else {
+            Log::Warning("任务存档里出现了问题");
+        }
+    }
     return firsts;
 }
 

@@ -17,7 +17,7 @@ enum class EGuideTriggerCondition {
     DOLLAR = 3,
     BuildID = 4,  ///< Names the building of the two level conditions.
     BuildLevel = 5,
-    BuildUI = 6,  ///< Nothing sets it, so it holds only as saved.
+    BuildUI = 6,  ///< 1 while the achievements are listed, 0 for the buildings. No panel reports it.
     BuildLevelLessN = 7,
 };
 
@@ -27,7 +27,12 @@ enum class EGuideArchiveCondition {
 };
 
 /// Tile steps complete when their tiles are played, whatever this says.
-enum class EGuideCompleteCondition { TriggerFinish = 1, ClickAnyArea = 2, ClickTargetArea = 3, OpenSceneToolsPanel = 4 };
+enum class EGuideCompleteCondition {
+    TriggerFinish = 1,
+    ClickAnyArea = 2,
+    ClickTargetArea = 3,
+    OpenSceneToolsPanel = 4
+};
 
 enum class EGuideTargetType { UI = 1, SingleMahjongCard = 2, TwoMahjongCard = 3, GuideUI = 4, SceneBuilder = 5 };
 
@@ -40,7 +45,9 @@ public:
 
     EPanelIndex panelIndex() const { return static_cast<EPanelIndex>(row()->EPanelIndex); }
     EGuideTargetType targetType() const { return static_cast<EGuideTargetType>(row()->targetType); }
-    bool CompletesBy(EGuideCompleteCondition condition) const { return row()->completeCondition == static_cast<int>(condition); }
+    bool CompletesBy(EGuideCompleteCondition condition) const {
+        return row()->completeCondition == static_cast<int>(condition);
+    }
     /// Empty when the row has no such parameter.
     std::string_view TargetParam(std::size_t index) const;
     /// The same as a tile's or building's key; 0 when it is none.
@@ -48,6 +55,7 @@ public:
 
     /// Starts the flags afresh when the row's conditions have changed in number since they were saved.
     void CheckSelf();
+    std::vector<EGuideTriggerCondition> GetTriggerConditions() const;
     /// Nothing when the row does not list that condition.
     std::optional<int> TriggerParam(EGuideTriggerCondition condition) const;
     void UpdateTriggerConditionValue(EGuideTriggerCondition condition, bool value);
@@ -60,9 +68,12 @@ public:
     void MarkTargetLost() { _hasLostTarget = true; }
 
     bool IsArchived() const { return _isArchived; }
-    bool HasArchiveCondition(EGuideArchiveCondition condition) const { return row()->archiveCondition == static_cast<int>(condition); }
-    /// Because its own condition was met.
-    void Archive();
+    EGuideArchiveCondition GetArchiveCondition() const {
+        return static_cast<EGuideArchiveCondition>(row()->archiveCondition);
+    }
+    bool HasArchiveCondition(EGuideArchiveCondition condition) const { return GetArchiveCondition() == condition; }
+    /// Does nothing unless that is the step's own condition.
+    void UpdateArchiveConditionValue(EGuideArchiveCondition condition, bool value);
     void ForceArchive();
 
     void Fields(FieldVisitor& field);

@@ -20,7 +20,7 @@ MGuideModule& M::GuideModule() {
 }
 
 void MGuideModule::DoDestroy() {
-    _guideTaskMgr.EndLife();
+    _guideTaskMgr.Dodestroy();
     VModule::DoDestroy();
 }
 
@@ -31,10 +31,19 @@ void MGuideModule::InsertNormalPriorityTriggeredGuideData(const GuideStep& step)
     }
     if (step->hasLostTarget()) return;
 
-    const auto place = std::ranges::find_if(queue, [&](const GuideStep& each) { return each->row()->priority < step->row()->priority; });
+    const auto place = std::ranges::find_if(
+        queue, [&](const GuideStep& each) { return each->row()->priority < step->row()->priority; });
     MGuideTools::Trace("添加入列表 = {}, index = {}", step->key(), place == queue.end() ? -1 : place - queue.begin());
     queue.insert(place, step);
     V::Panel<MGuidePanel>()->BeginOneGuide();
+}
+
+void MGuideModule::AddLowPriorityTriggeredGuideData(const GuideStep& step) {
+    std::vector<GuideStep>& queue = _panel2GuideRowData[step->panelIndex()];
+    if (step->hasLostTarget() || std::ranges::count(queue, step) > 0) return;
+
+    MGuideTools::Trace("添加入列表 = {}, index = 末尾", step->key());
+    queue.push_back(step);
 }
 
 void MGuideModule::RemoveTriggeredGuideData(const MGuideData& step) {
@@ -44,6 +53,12 @@ void MGuideModule::RemoveTriggeredGuideData(const MGuideData& step) {
 
     MGuideTools::Trace("移除出列表 = {}, index = {}", step.key(), held - queue.begin());
     queue.erase(held);
+    V::Panel<MGuidePanel>()->OnStepUnqueued(step.key());
+}
+
+void MGuideModule::SortTriggeredGuideData() {
+    const auto priorityOf = [](const GuideStep& step) { return step->row()->priority; };
+    for (auto&& [index, queue] : _panel2GuideRowData) std::ranges::stable_sort(queue, std::greater(), priorityOf);
 }
 
 bool MGuideModule::HasGuideData(EPanelIndex index) const {
@@ -63,6 +78,14 @@ GuideStep MGuideModule::PopNextGuideData(EPanelIndex index, int nextTriggerKey) 
     return step;
 }
 
+GuideStep MGuideModule::PopMFirstOpenStateGuideData(int nextTriggerKey) {
+    return PopNextGuideData(EPanelIndex::MFirstOpenState, nextTriggerKey);
+}
+
+GuideStep MGuideModule::PopMSceneAndEmptyPanelGuideData(int nextTriggerKey) {
+    return PopNextGuideData(EPanelIndex::MSceneAndEmptyPanel, nextTriggerKey);
+}
+
 void MGuideModule::FinishGuideData(MGuideData& step) {
     CompleteGuideData(step);
     if (step.row()->hopperID > 0) MHopperEvent::SendHopper(step.row()->hopperID);
@@ -78,7 +101,7 @@ void MGuideModule::CompleteGuideData(MGuideData& step) {
 void MGuideModule::ArchiveGuideData(MGuideData& step) {
     if (step.IsArchived()) return Log::Error("任务归档机制被多次触发了");
 
-    step.Archive();
+    step.UpdateArchiveConditionValue(step.GetArchiveCondition(), true);
     OnGuideDataArchive.Raise(step.key());
 }
 

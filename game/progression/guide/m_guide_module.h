@@ -23,14 +23,22 @@ public:
     void Init() { _guideTaskMgr.Init(); }
     /// Whether the launch found nothing left to teach.
     bool IsAllGuideFinish() const { return _guideTaskMgr.IsAllGuideFinish(); }
+    MGuideTaskMgr& guideTaskMgr() { return _guideTaskMgr; }
 
     /// Queues it before the first step of lower priority, unless it is queued already, and wakes the guide panel.
     void InsertNormalPriorityTriggeredGuideData(const GuideStep& step);
+    /// Queues it last, unless it is queued already. The guide panel is not woken.
+    void AddLowPriorityTriggeredGuideData(const GuideStep& step);
     void RemoveTriggeredGuideData(const MGuideData& step);
+    /// Puts every queue back in order of priority.
+    void SortTriggeredGuideData();
     bool HasGuideData(EPanelIndex index) const;
     /// The step of that key or, for a key of 0 or less, the first of a priority above 0; null when there is none.
     /// It stays queued, but unless it is urgent it goes to the back, so that steps take turns.
     GuideStep PopNextGuideData(EPanelIndex index, int nextTriggerKey);
+    // The same for the two queues that belong to no panel: the welcome and the bare park.
+    GuideStep PopMFirstOpenStateGuideData(int nextTriggerKey);
+    GuideStep PopMSceneAndEmptyPanelGuideData(int nextTriggerKey);
 
     /// Completes it and reports it to the funnel.
     void FinishGuideData(MGuideData& step);

@@ -40,7 +40,8 @@ void MGuidePanel::DoStart() {
 
 void MGuidePanel::Opened() {
     MPanel::Opened();
-    V::UIModule().onPanelStateChange.Subscribe(_whileOpen, [this](VPanel& panel, EPanelState state) { OnPanelStateChange(panel, state); });
+    V::UIModule().onPanelStateChange.Subscribe(
+        _whileOpen, [this](VPanel& panel, EPanelState state) { OnPanelStateChange(panel, state); });
     V::Panel<MSceneToolsPanel>()->OnEditInAction.Subscribe(_whileOpen, [this] { OnSceneToolsPanelOpened(); });
 }
 
@@ -67,11 +68,12 @@ void MGuidePanel::DoUpdate() {
     if (_isNeedGetNewGuide > 0 && --_isNeedGetNewGuide == 0) Fetch();
     WaitToShow();
     _dialogComponent.DoUpdate();
-    if (_preGuideData) ShowWhetherTapIsAwaited();
+    if (_dialogComponent.IsPlaying()) ShowWhetherTapIsAwaited();
 }
 
 bool MGuidePanel::EditorAble(int buildingKey) const {
-    return _preGuideData && _preGuideData->targetType() == EGuideTargetType::SceneBuilder && _preGuideData->TargetKey(0) == buildingKey;
+    return _preGuideData && _preGuideData->targetType() == EGuideTargetType::SceneBuilder &&
+           _preGuideData->TargetKey(0) == buildingKey;
 }
 
 bool MGuidePanel::IsNormalGuiding() const {
@@ -84,6 +86,13 @@ bool MGuidePanel::BeginOneGuide() {
     if (!isOpened() || _phase != Phase::Idle || !_tempPanelGuide || _isNeedGetNewGuide > 0) return false;
     RequestFetch();
     return true;
+}
+
+void MGuidePanel::OnStepUnqueued(int key) {
+    if (key != _nextGuideDataKey || _phase != Phase::Idle) return;
+
+    _nextGuideDataKey = kNoChain;
+    BeginOneGuide();
 }
 
 void MGuidePanel::OnPanelStateChange(const VPanel& panel, EPanelState state) {
@@ -128,19 +137,20 @@ void MGuidePanel::GetNewGuide() {
     IPanelGuidable* top = GuidedTopPanel();
     if (!top) return;
     _tempPanelGuide = top;
-    if (const GuideStep step = M::GuideModule().PopNextGuideData(top->GetEPanelIndex(), _nextGuideDataKey)) StartNewGuide(*top, step);
+    if (const GuideStep step = M::GuideModule().PopNextGuideData(top->GetEPanelIndex(), _nextGuideDataKey))
+        StartNewGuide(*top, step);
 }
 
 void MGuidePanel::BeginFirstLoadGuide() {
     if (_phase != Phase::Idle) return;
 
     const bool isDue = isOpened() && IsFirstStage();
-    if (isDue && StartNewGuide(_firstGuider, M::GuideModule().PopNextGuideData(EPanelIndex::MFirstOpenState, _nextGuideDataKey))) return;
+    if (isDue && StartNewGuide(_firstGuider, M::GuideModule().PopMFirstOpenStateGuideData(_nextGuideDataKey))) return;
     EndChainAtHome();
 }
 
 void MGuidePanel::BeginSceneToolsPanelGuide() {
-    if (StartNewGuide(_firstGuider, M::GuideModule().PopNextGuideData(EPanelIndex::MSceneAndEmptyPanel, _nextGuideDataKey))) return;
+    if (StartNewGuide(_firstGuider, M::GuideModule().PopMSceneAndEmptyPanelGuideData(_nextGuideDataKey))) return;
     _nextGuideDataKey = kNoChain;
     ReturnHomeIfOwed();
 }

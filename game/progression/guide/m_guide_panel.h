@@ -38,6 +38,8 @@ public:
 
     /// A step has been queued: looks for one shortly, if idle.
     bool BeginOneGuide();
+    /// A step has left its queue. A chain that waited for it ends, or no other step would ever be taken.
+    void OnStepUnqueued(int key);
     /// Starts or continues the welcome at stage 1. Goes home when there is none.
     void BeginFirstLoadGuide();
 
@@ -101,7 +103,8 @@ private:
     GuideStep EndStep();
     void ReleaseBoard();
     void FollowUp(const MGuideData& step);
-    void ContinueAfter(const MGuideData& step);
+    /// The usual follow-up: on to the next step.
+    void CompleteGuideOperate2(const MGuideData& step);
     void FlyTo(int buildingKey, float offsetDistance, float delay, std::function<void(bool hasArrived)> then);
     void LeaveHomeFor(int buildingKey);
     void EndChainAtHome();
@@ -119,8 +122,8 @@ private:
     std::vector<Ref<Node>> _copyObjList;
     std::vector<int> _guideCardKeyList;  ///< The tiles to which the board is limited.
 
-    int _nextGuideDataKey = kNoChain;  ///< Above 0, no other step is taken.
-    int _isNeedGetNewGuide = 0;        ///< Updates until the next step is fetched.
+    int _nextGuideDataKey = kNoChain;           ///< Above 0, no other step is taken.
+    int _isNeedGetNewGuide = 0;                 ///< Updates until the next step is fetched.
     IPanelGuidable* _tempPanelGuide = nullptr;  ///< The guided panel last seen on top.
     bool _owesHome = false;                     ///< It has closed the home screen, and nobody has taken over.
 

@@ -63,7 +63,8 @@ void MGuidePanel::OnClickSingleCard(int key) {
 }
 
 void MGuidePanel::OnMatchedCards(int key1, int key2) {
-    if (!std::ranges::is_permutation(_guideCardKeyList, std::array{key1, key2})) return MGuideTools::Trace("没有匹配成功");
+    if (!std::ranges::is_permutation(_guideCardKeyList, std::array{key1, key2}))
+        return MGuideTools::Trace("没有匹配成功");
 
     MGuideTools::TraceInColor("点击匹配牌的完成条件已达成");
     _guideCardKeyList.clear();
@@ -74,7 +75,8 @@ void MGuidePanel::OnMatchedCards(int key1, int key2) {
 void MGuidePanel::OnSceneToolsPanelOpened() {
     // The edit bar goes home when it is done.
     _owesHome = false;
-    if (_preGuideData && _preGuideData->CompletesBy(EGuideCompleteCondition::OpenSceneToolsPanel)) CompleteGuideOperate();
+    if (_preGuideData && _preGuideData->CompletesBy(EGuideCompleteCondition::OpenSceneToolsPanel))
+        CompleteGuideOperate();
 }
 
 // The end.
@@ -130,17 +132,18 @@ void MGuidePanel::ReleaseBoard() {
 
 void MGuidePanel::FollowUp(const MGuideData& step) {
     switch (step.key()) {
-        case kWelcomeStep: return FlyTo(EBuildingKey::Pond, kPondOffset, 0, [this, &step](bool) { ContinueAfter(step); });
+        case kWelcomeStep:
+            return FlyTo(EBuildingKey::Pond, kPondOffset, 0, [this, &step](bool) { CompleteGuideOperate2(step); });
         case kPondStep: return MHomePopUIHelper::OpenHomeAndCheckPopPanel();
         case kGoToBuildingStep:
         case kGoToDesignHouseStep: return LeaveHomeFor(step.TargetKey(0));
         case kAtBuildingStep: return BeginSceneToolsPanelGuide();
         case kOpenDesignHouseStep: return OpenDesignHouse();
-        default: return ContinueAfter(step);
+        default: return CompleteGuideOperate2(step);
     }
 }
 
-void MGuidePanel::ContinueAfter(const MGuideData& step) {
+void MGuidePanel::CompleteGuideOperate2(const MGuideData& step) {
     if (step.panelIndex() == EPanelIndex::MFirstOpenState && _nextGuideDataKey <= 0) return EndChainAtHome();
     GetNewGuide();
     ReturnHomeIfOwed();
@@ -161,7 +164,8 @@ void MGuidePanel::FlyTo(int buildingKey, float offsetDistance, float delay, std:
         const MBuildingModel* model = zoo ? zoo->GetBuildingModel(buildingKey) : nullptr;
         if (!model) return land(false);
 
-        zoo->TweenCameraFocus(model->position(), offsetDistance, {_step, [land] { land(true); }}, true, {_step, [land] { land(false); }});
+        zoo->TweenCameraFocus(model->position(), offsetDistance, {_step, [land] { land(true); }}, true,
+                              {_step, [land] { land(false); }});
     });
 }
 

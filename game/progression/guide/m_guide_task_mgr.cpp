@@ -70,7 +70,7 @@ void MGuideTaskMgr::Init() {
     ArchiveOrphans(saved);
 
     for (const GuideStep& step : _allActiveData) {
-        for (const int condition : step->row()->triggerConditions) _trigger2Data[static_cast<Trigger>(condition)].push_back(step);
+        for (const Trigger condition : step->GetTriggerConditions()) _trigger2Data[condition].push_back(step);
     }
 
     MItemModule& items = M::ItemModule();
@@ -84,8 +84,13 @@ void MGuideTaskMgr::Init() {
     ArchiveBySavedBuildings();
 
     V::SceneMudule().onEnterScene.Subscribe(*this, [this](VScene& scene) { OnEnterScene(scene); });
-    V::SceneMudule().onLeaveScene.Subscribe(*this, [this](VScene&) { _inZoo.Renew(); });
+    V::SceneMudule().onLeaveScene.Subscribe(*this, [this](VScene& scene) { OnLeaveScene(scene); });
     if (MBussinessScene* zoo = MBussinessScene::Current()) OnEnterScene(*zoo);
+}
+
+void MGuideTaskMgr::Dodestroy() {
+    _inZoo.EndLife();
+    EndLife();
 }
 
 void MGuideTaskMgr::AdoptSavedSteps(MGuideDataDict& saved) {
@@ -153,16 +158,17 @@ void MGuideTaskMgr::OnEnterScene(VScene& scene) {
     if (!zoo) return;
 
     _inZoo.Renew();
-    zoo->onUpgradeBuildingModel.Subscribe(_inZoo, [this](MBuildingModel& model) { OnBuildingShown(model); });
+    const auto onShown = [this](MBuildingModel& model) {
+        TC_OnBuildLevel(model);
+        AC_OnBuildLevel(model);
+    };
+    zoo->onUpgradeBuildingModel.Subscribe(_inZoo, onShown);
     // A new building is at level 0 from now on, and not only from the next launch.
-    zoo->onBuildBuildingModel.Subscribe(_inZoo, [this](MBuildingModel& model) { OnBuildingShown(model); });
+    zoo->onBuildBuildingModel.Subscribe(_inZoo, onShown);
 }
 
-void MGuideTaskMgr::OnBuildingShown(const MBuildingModel& model) {
-    const int level = model.data()->dataLevel();
-    TC_OnTriggerBuildLevel(Trigger::BuildLevel, model.key(), level);
-    TC_OnTriggerBuildLevel(Trigger::BuildLevelLessN, model.key(), level);
-    AC_OnArchiveBuildLevel(model.key(), level);
+void MGuideTaskMgr::OnLeaveScene(const VScene& scene) {
+    if (dynamic_cast<const MBussinessScene*>(&scene)) _inZoo.Renew();
 }
 
 // Triggers.
@@ -185,6 +191,12 @@ void MGuideTaskMgr::TC_OnTriggerIntEitem(int count, Trigger condition, IntCompar
     }
 }
 
+void MGuideTaskMgr::TC_OnBuildLevel(const MBuildingModel& model) {
+    for (const Trigger condition : {Trigger::BuildLevel, Trigger::BuildLevelLessN}) {
+        TC_OnTriggerBuildLevel(condition, model.key(), model.data()->dataLevel());
+    }
+}
+
 void MGuideTaskMgr::TC_OnTriggerBuildLevel(Trigger condition, int buildingKey, int level) {
     const IntComparator comparator(condition == Trigger::BuildLevel ? Compare::Equal : Compare::Less);
     for (const GuideStep& step : _trigger2Data.ValueOr(condition)) {
@@ -197,6 +209,19 @@ void MGuideTaskMgr::TC_OnTriggerBuildLevel(Trigger condition, int buildingKey, i
         step->UpdateTriggerConditionValue(Trigger::BuildID, true);
         QueueOrUnqueue(step);
     }
+}
+
+void MGuideTaskMgr::TC_OnTriggerBuildUnlock(int buildingKey, bool state) {
+    for (const GuideStep& step : _trigger2Data.ValueOr(Trigger::BuildID)) {
+        if (step->TriggerParam(Trigger::BuildID) != buildingKey) continue;
+
+        step->UpdateTriggerConditionValue(Trigger::BuildID, state);
+        QueueOrUnqueue(step);
+    }
+}
+
+void MGuideTaskMgr::TC_OnSwitchAchievementOrBuiling(bool showAchievement) {
+    TC_OnTriggerIntEitem(showAchievement ? 1 : 0, Trigger::BuildUI, IntComparator(Compare::Equal));
 }
 
 void MGuideTaskMgr::QueueOrUnqueue(const GuideStep& step) {
@@ -216,9 +241,15 @@ void MGuideTaskMgr::AC_OnGuideDataArchive(int completedKey) {
     ArchiveWhere([&](const MGuideData& step) { return ArchivingStepOf(step) == completedKey; });
 }
 
+void MGuideTaskMgr::AC_OnBuildLevel(const MBuildingModel& model) {
+    AC_OnArchiveBuildLevel(model.key(), model.data()->dataLevel());
+}
+
 void MGuideTaskMgr::AC_OnArchiveBuildLevel(int buildingKey, int level) {
     MGuideTools::TraceInColor("触发某个建筑升级完成的归档");
-    ArchiveWhere([&](const MGuideData& step) { return ArchivingBuildingOf(step) == BuildingAtLevel{buildingKey, level}; });
+    ArchiveWhere([&](const MGuideData& step) {
+        return ArchivingBuildingOf(step) == BuildingAtLevel{buildingKey, level};
+    });
 }
 
 void MGuideTaskMgr::ArchiveWhere(const std::function<bool(const MGuideData&)>& isDue) {

@@ -26,6 +26,12 @@ public:
     void Init();
     /// As of the launch.
     bool IsAllGuideFinish() const { return _allActiveData.empty(); }
+    /// Stops following the game.
+    void Dodestroy();
+
+    // For the two conditions that no event of the game feeds.
+    void TC_OnTriggerBuildUnlock(int buildingKey, bool state);
+    void TC_OnSwitchAchievementOrBuiling(bool showAchievement);
 
 private:
     void AdoptSavedSteps(MGuideDataDict& saved);
@@ -35,15 +41,17 @@ private:
     void ArchiveBySavedBuildings();
 
     void OnEnterScene(VScene& scene);
-    void OnBuildingShown(const MBuildingModel& model);
+    void OnLeaveScene(const VScene& scene);
 
     void TC_OnEItemChange(EItem item, int count);
     void TC_OnTriggerIntEitem(int count, EGuideTriggerCondition condition, IntComparator comparator);
+    void TC_OnBuildLevel(const MBuildingModel& model);
     /// For either of the two level conditions.
     void TC_OnTriggerBuildLevel(EGuideTriggerCondition condition, int buildingKey, int level);
     void QueueOrUnqueue(const GuideStep& step);
 
     void AC_OnGuideDataArchive(int completedKey);
+    void AC_OnBuildLevel(const MBuildingModel& model);
     void AC_OnArchiveBuildLevel(int buildingKey, int level);
     void ArchiveWhere(const std::function<bool(const MGuideData&)>& isDue);
 

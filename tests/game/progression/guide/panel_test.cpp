@@ -146,6 +146,30 @@ TEST_F(GuidePanelTest, ABoosterEndsATileStep) {
     EXPECT_EQ(shownKey(), 0);
 }
 
+TEST_F(GuidePanelTest, APlayerWhoCancelsThePandasIsStillTaughtTheRest) {
+    SetCount(EItem::GAMESTAGE, 2);
+    GoHome();
+    Obey({10040, 10041});
+    WaitForEditBar();
+    Tap("cancel");
+    ExpectFreeAtHome();
+
+    SetCount(EItem::GAMESTAGE, 6);
+    Obey({10060, 10061});
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+TEST_F(GuidePanelTest, AChainWhoseNextStepHasGoneDoesNotSilenceTheGuide) {
+    EditRow(10010).nextID = 10030;
+    EditRow(10010).completeCondition = static_cast<int>(EGuideCompleteCondition::ClickAnyArea);
+    M::GuideModule().InsertNormalPriorityTriggeredGuideData(Step(10030));
+    GoHome();
+    Obey({10010});
+
+    SetCount(EItem::GAMESTAGE, 3);
+    EXPECT_EQ(player().WaitForGuideStep(), 10070);
+}
+
 TEST_F(GuidePanelTest, AStepWithoutItsTargetIsTriedOnce) {
     EditRow(10010).targetParams = {"nowhere"};
     EditRow(10010).nextID = 0;

@@ -54,6 +54,33 @@ TEST_F(GuideStepsTest, StepsTakeTurnsUnlessUrgent) {
 
     queue(10083, 10000);
     EXPECT_THAT(offerThree(), ElementsAre(10083, 10083, 10083));
+
+    M::GuideModule().RemoveTriggeredGuideData(*Step(10083));
+    M::GuideModule().AddLowPriorityTriggeredGuideData(Step(10083));
+    EXPECT_EQ(Offer(kPanel), 10080);
+    M::GuideModule().SortTriggeredGuideData();
+    EXPECT_EQ(Offer(kPanel), 10083);
+}
+
+TEST_F(GuideStepsTest, ABuildingReportedLockedTakesItsStepsBack) {
+    Own(kPanda);
+    SetCount(EItem::GAMESTAGE, 4);
+    Load();
+    MGuideTaskMgr& steps = M::GuideModule().guideTaskMgr();
+
+    steps.TC_OnTriggerBuildUnlock(EBuildingKey::Doors, false);
+    EXPECT_TRUE(IsQueued(1003));
+    steps.TC_OnTriggerBuildUnlock(kPanda, false);
+    EXPECT_FALSE(IsQueued(1003));
+    steps.TC_OnTriggerBuildUnlock(kPanda, true);
+    EXPECT_TRUE(IsQueued(1003));
+}
+
+TEST(DialogDataTest, APageIsReadInWholeCharacters) {
+    MDialogData speech{.pages = {{"Olé!"}}};
+    EXPECT_EQ(speech.GetTxT(3).text, "Olé");
+    EXPECT_TRUE(speech.GetTxT(3).isEndLine);
+    EXPECT_FALSE(speech.IsContinue());
 }
 
 TEST_F(GuideStepsTest, ACompletionArchivesAllWhoWaitForItAndCountsOnce) {
