@@ -5,6 +5,7 @@
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/zoo/agents/m_zoo_population.h"
 #include "tests/game_support/full_park.h"
+#include "tests/game_support/skip_tutorial.h"
 
 namespace Menagerie {
 namespace {
@@ -45,7 +46,9 @@ void FullPark::FinishLoading() {
 
 void FullPark::Launch() {
     _session.reset();
-    _session.emplace(Drive::Options{.dataFolder = _data.path(), .packageFolder = Testing::PackageFolder()}).Boot();
+    _session.emplace(Drive::Options{.dataFolder = _data.path(), .packageFolder = Testing::PackageFolder()});
+    Testing::SkipTutorial();
+    _session->Boot();
     FinishLoading();
 }
 

@@ -57,7 +57,8 @@ Picture DrawContactSheet(const Platform::SpriteAtlas& atlas) {
         picture.Draw(pages[sprite->texture().get()], -static_cast<int>(rect.x), -static_cast<int>(rect.y));
 
         const Platform::Vec2 size = rect.size() * std::min(1.f, kLargestSide / std::max(rect.width, rect.height));
-        const Platform::Vec2 centre(count % kColumns * kCell + kCell / 2, count / kColumns * kRow + kCell / 2);
+        const glm::ivec2 corner(count % kColumns * kCell, count / kColumns * kRow);
+        const Platform::Vec2 centre = Platform::Vec2(corner) + kCell / 2.0f;
         cells += fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" href="{}"/><text x="{}" y="{}">{}</text>)",
                              std::floor(centre.x - size.x / 2), std::floor(centre.y - size.y / 2), size.x, size.y,
                              ToDataUri(picture), centre.x, centre.y + kCell / 2.0f + 12, name);

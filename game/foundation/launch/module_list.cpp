@@ -9,6 +9,7 @@
 #include "game/mahjong/level/m_g_logic_asset_module.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
+#include "game/progression/guide/m_guide_module.h"
 #include "game/progression/notifications/m_notification_module.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/services/analytics/m_analysis_module.h"
@@ -18,7 +19,6 @@
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/store/m_game_iap.h"
 #include "game/zoo/buildings/design_house/m_design_house_module.h"
-#include "game/progression/guide/m_guide_module.h"
 
 namespace Menagerie {
 
@@ -26,38 +26,23 @@ namespace Menagerie {
 // that one's place instead.
 void MEntry::AddGameModules() {
     AddModule(Make<MGameIAP>(AppStore::GooglePlay));
-
     AddModule(Make<MItemModule>());
     AddModule(Make<MOpenModule>());
-
     AddModule(Make<MAchievementModule>());
-
     AddModule(Make<MUIModule>());
     AddModule(Make<MSceneLoadModule>());
-
     AddModule(Make<MahjPlayGameLogic::MGLogicAssetModule>());
-
     AddModule(Make<MGuideModule>());
-
     AddModule(Make<MSegmentModule>());
-
     AddModule(Make<MAnalysisModule>());
-
     AddModule(Make<MStatisticsModule>());
-
     AddModule(Make<MDepositBoxModule>());
-
     AddModule(Make<MSalePackModule>());
-
     AddModule(Make<MShowADModule>());
-
     AddModule(Make<MEventModule>());
     AddModule(Make<MHeartBeatModule>());
-
     AddModule(Make<MDesignHouseModule>());
-
     AddModule(Make<MDailyTaskModule>());
-
     AddModule(Make<MNotificationModule>());
 
     const auto social = Make<MFBModule>();

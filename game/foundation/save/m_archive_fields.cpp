@@ -7,6 +7,7 @@
 #include "game/mahjong/level/level_save_records.h"
 #include "game/progression/achievements/m_achievement_data.h"
 #include "game/progression/daily_tasks/m_daily_task_save_data.h"
+#include "game/progression/guide/m_guide_data.h"
 #include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/segments/m_player_segment.h"
@@ -14,10 +15,9 @@
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/shop/sales/sale_save_records.h"
-#include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
+#include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/fields.h"
-#include "game/progression/guide/m_guide_data.h"
 
 namespace Menagerie {
 namespace {
@@ -46,45 +46,25 @@ void MArchive::Fields(FieldVisitor& field) {
     VArchiveModule::Fields(field);
 
     Record(field, "_achievementDict", _achievementDict);
-
     Record(field, "_sceneDict", _sceneDict);
-
     Record(field, "_itemDict", _itemDict);
-
     Record(field, "_guideDict", _guideDict);
-
     Record(field, "_openDict", _openDict);
-
     Record(field, "_saleGroupArgsDict", _saleGroupArgsDict);
-
     Record(field, "_mahjongLevelRecord", _mahjongLevelRecord);
-
     Record(field, "_adjustTokenRecord", _adjustTokenRecord);
-
     Record(field, "_payEventRecord", _payEventRecord);
-
     Record(field, "_operateEventRecord", _operateEventRecord);
-
     Record(field, "_hopperRecord", _hopperRecord);
-
     field("_depositBoxData", _depositBoxData);
-
     Record(field, "_playerSegment", _playerSegment);
-
     Record(field, "_adVideoDataDict", _adVideoDataDict);
-
     Record(field, "_mahjGameEvent", _mahjGameEvent);
-
     Record(field, "_mSalePackRecordData", _mSalePackRecordData);
-
     field("_mBluePrintDatas", _mBluePrintDatas);
-
     Record(field, "_mADInsertData", _mADInsertData);
-
     Record(field, "_mDailyRewardData", _mDailyRewardData);
-
     Record(field, "_mDailyTaskSaveData", _mDailyTaskSaveData);
-
     field("_loginTimeString", _loginTimeString);
     field("_preLoginDateTimeString", _preLoginDateTimeString);
     field("_sevendayLogin", _sevendayLogin);

@@ -21,6 +21,7 @@
 #include "game/mahjong/ui/m_real_fail_panel.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/mahjong/ui/m_victory_panel.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "game/progression/login_rewards/m_daily_reward_panel.h"
 #include "game/progression/login_rewards/m_seven_day_panel.h"
 #include "game/progression/task_panel/m_game_task_panel.h"
@@ -33,112 +34,67 @@
 #include "game/shop/prompts/m_turntable_panel.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
-#include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
-#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
-#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
-#include "game/zoo/ui/m_day_and_night_panel.h"
-#include "game/zoo/ui/m_open_zoo_panel.h"
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_add_work_shop_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_buy_design_slot_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_cancel_work_shop_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_design_house_effect_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_research_fast_panel.h"
-#include "game/progression/guide/m_guide_panel.h"
+#include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "game/zoo/ui/m_day_and_night_panel.h"
+#include "game/zoo/ui/m_open_zoo_panel.h"
 
 namespace Menagerie {
 
 void MUIModule::AddGamePanels() {
     AddPanel<MFirstLoadingPanel>();
     AddPanel<MOtherLoadingPanel>();
-
     AddPanel<MGMPanel>(BackKey::PassesBy);
-
     AddPanel<MMsgPanel>(BackKey::PassesBy);
-
     AddPanel<MSceneToolsPanel>(BackKey::PassesBy);
-
     AddPanel<MFloatPanel>(BackKey::PassesBy);
-
     AddPanel<MGuidePanel>();
-
     AddPanel<MHomePanel>();
-
     AddPanel<MDayAndNightPanel>();
-
     AddPanel<MEnterGamePanel>();
-
     AddPanel<MGamingPanel>();
-
     AddPanel<MVictoryPanel>();
-
     AddPanel<MOptionPanel>();
-
     AddPanel<MLanguagePanel>();
-
     AddPanel<MOpenZooPanel>();
-
     AddPanel<MBuildingPanel>();
-
     AddPanel<MTurntablePanel>();
-
     AddPanel<MBankPanel>();
-
     AddPanel<MRequestCoinPanel>();
-
     AddPanel<MCommonBoxPanel>();
     AddPanel<MQuiteGameTipsPanel>();
-
     AddPanel<MLevelUpPanel>();
-
     AddPanel<MTransitionPanel>();
-
     AddPanel<MRealFailPanel>();
-
     AddPanel<MGotItemPanel>();
-
     AddPanel<MArchiveComparisonPanel>();
-
     AddPanel<MDoingPanel>();
-
     AddPanel<MSalePackPanel>();
-
     AddPanel<MDepositBoxPanel>();
-
     AddPanel<MDepositboxHelpPanel>();
-
     AddPanel<MUpgradePropHelpPanel>();
-
     AddPanel<MDeadGamePanel>();
-
     AddPanel<MSevenDayPanel>();
-
     AddPanel<MOutAppPanel>();
-
     AddPanel<MPopRatePanel>();
-
     AddPanel<MPopSelectablePanel>();
-
     AddPanel<MFBLoginPanel>();
-
     AddPanel<MBuyBuildingPanel>();
-
     AddPanel<MDesignHousePanel>();
-
     AddPanel<MPopAddWorkShopPanel>();
-
     AddPanel<MPopCancelWorkShopPanel>();
-
     AddPanel<MPopBuyDesignSlotPanel>();
-
     AddPanel<MPopResearchFastPanel>();
-
     AddPanel<MPopDesignHouseEffectPanel>();
-
     AddPanel<MCommonDialogBoxPanel>();
-
     AddPanel<MDailyRewardPanel>();
-
     AddPanel<MGameTaskPanel>();
 }
 

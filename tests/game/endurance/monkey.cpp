@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "framework/ui/v_ui_module.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "platform/host/application.h"
 #include "platform/host/screen.h"
 #include "tests/game_support/test_player.h"
@@ -23,9 +25,24 @@ std::vector<Drive::UiNode> TappableControls() {
     return nodes;
 }
 
+/// False when no step of the tutorial is waiting.
+bool ObeyGuide(Drive::Session& session) {
+    using namespace Menagerie;
+    const MGuidePanel* guide = V::Module<VUIModule>() ? V::Panel<MGuidePanel>() : nullptr;
+    if (!guide || !guide->acceptsInput()) return false;
+    try {
+        TestPlayer(session).ObeyGuide();
+    } catch (const std::runtime_error&) {
+        return false;  // Something may lie over the step. One that never ends shows as no way home.
+    }
+    return true;
+}
+
 }  // namespace
 
 void Monkey::Act(Drive::Session& session) {
+    if (Chance(15) && ObeyGuide(session)) return;
+
     const int roll = _random.Range(0, 100);
     if (TestPlayer(session).IsPlayable() && Chance(85)) {
         PlayTiles(session);
@@ -53,6 +70,7 @@ void Monkey::Act(Drive::Session& session) {
 bool Monkey::FindWayHome(Drive::Session& session) {
     for (int step = 0; step < kMostStepsHome; ++step) {
         if (Drive::FindTappable("MHomePanel/play")) return true;
+        if (ObeyGuide(session)) continue;
 
         if (TestPlayer player(session); player.IsPlayable() && !TapAnExit(session)) {
             PlayTiles(session);

@@ -22,7 +22,8 @@ class RandomPlayTest : public Testing::LoadedGameTest, public testing::WithParam
 protected:
     void SetUp() override {
         options.seed = Testing::EnduranceSeed();
-        if (GetParam() == Career::Fresh) return;
+        withTutorial = GetParam() == Career::Fresh;
+        if (withTutorial) return;
 
         Load();
         if (GetParam() == Career::Late) Testing::SaveFullPark();
