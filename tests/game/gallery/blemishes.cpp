@@ -29,10 +29,13 @@ bool IsInWindow(const Rect& rect) {
     return rect.x >= 0 && rect.y >= 0 && rect.max().x <= WindowSize().x && rect.max().y <= WindowSize().y;
 }
 
-/// Backdrops lie under their panel's other controls, and a list's entries may be scrolled out of sight.
+/// Backdrops lie under their panel's other controls, a list's entries may be scrolled out of sight, and the guide shows
+/// only likenesses of the controls that it points at.
 bool MustBeInReach(const Drive::UiNode& control) {
+    if (control.panel == "MGuidePanel") return false;
     const bool isBackdrop = control.rect.width > WindowSize().x / 2;
-    return !isBackdrop && !control.node->GetInParents<ScrollRect>() && control.node->Get<Selectable>()->IsInteractable();
+    return !isBackdrop && !control.node->GetInParents<ScrollRect>() &&
+           control.node->Get<Selectable>()->IsInteractable();
 }
 
 std::string_view BlemishOf(const Drive::UiNode& node, std::string_view frontPanel) {
@@ -50,7 +53,8 @@ std::vector<std::string> FindBlemishes(std::string_view frontPanel) {
     std::vector<std::string> blemishes;
     for (const Drive::UiNode& node : Drive::SurveyUi()) {
         const std::string_view blemish = BlemishOf(node, frontPanel);
-        if (!blemish.empty()) blemishes.push_back(fmt::format("{}/{} \"{}\" {}", node.panel, node.name, node.text, blemish));
+        if (!blemish.empty())
+            blemishes.push_back(fmt::format("{}/{} \"{}\" {}", node.panel, node.name, node.text, blemish));
     }
     return blemishes;
 }

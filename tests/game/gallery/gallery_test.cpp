@@ -47,7 +47,7 @@ class GalleryTest : public Testing::LevelTest, public testing::WithParamInterfac
 protected:
     void SetUp() override { options.size = std::get<Window>(GetParam()).size; }
 
-    void VisitStartScreen();
+    void VisitTutorial();
     void VisitFirstBuildings();
     void VisitLevel();
     void VisitOptions();
@@ -92,14 +92,31 @@ void GalleryTest::GoHome() {
     Wait("MHomePanel");
 }
 
-void GalleryTest::VisitStartScreen() {
+void GalleryTest::VisitTutorial() {
+    withTutorial = true;
     Launch([] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(std::get<SystemLanguage>(GetParam()))); });
     ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
     Look("MFirstLoadingPanel", "start");
+    Tap("MFirstLoadingPanel/play");
+
+    Testing::TestPlayer newcomer(session());
+    const auto obey = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            Look("MGuidePanel", fmt::format("tutorial_{}", newcomer.WaitForGuideStep()));
+            newcomer.ObeyGuide();
+        }
+    };
+    obey(8);
+    newcomer.WinLevel();
+    obey(3);
+    RunSeconds(2);
+    Tap("confirm");
+    obey(2);
 }
 
 void GalleryTest::VisitFirstBuildings() {
-    StartUp();
+    withTutorial = false;
+    LoadSave("");
     SetCount(EItem::GOLD, 0);
     GoHome();
     Look("MHomePanel", "home_new");
@@ -315,7 +332,7 @@ void GalleryTest::VisitDesignHouse() {
 
 TEST_P(GalleryTest, EveryPanelIsLegibleAndWithinReach) {
     // A visit that gets stuck does not hide the later ones.
-    EXPECT_NO_THROW(VisitStartScreen());
+    EXPECT_NO_THROW(VisitTutorial());
     EXPECT_NO_THROW(VisitFirstBuildings());
     EXPECT_NO_THROW(VisitLevel());
     EXPECT_NO_THROW(VisitOptions());
@@ -324,9 +341,9 @@ TEST_P(GalleryTest, EveryPanelIsLegibleAndWithinReach) {
     EXPECT_NO_THROW(VisitShop());
     EXPECT_NO_THROW(VisitDesignHouse());
 
-    // The debug windows, the guide (see TutorialTest), a plain fade, and two panels to which nothing in the game leads.
-    EXPECT_THAT(PanelsNotSeen(), testing::IsSubsetOf({"MGMPanel", "MGuidePanel", "VGMPanel", "MTransitionPanel",
-                                                      "MOtherLoadingPanel", "MTurntablePanel"}));
+    // The debug windows, a plain fade, and two panels to which nothing in the game leads.
+    EXPECT_THAT(PanelsNotSeen(), testing::IsSubsetOf({"MGMPanel", "VGMPanel", "MTransitionPanel", "MOtherLoadingPanel",
+                                                      "MTurntablePanel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryTest,
