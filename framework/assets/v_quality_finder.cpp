@@ -31,7 +31,8 @@ void VQualityFinder::OnAwake() {
     if (node().childCount() < 2) return;
 
     const std::string_view chosen = ChooseLevel(node());
-    for (Node* child : std::vector<Node*>(node().children())) child->SetActive(!chosen.empty() && child->name() == chosen);
+    for (Node* child : std::vector<Node*>(node().children()))
+        child->SetActive(!chosen.empty() && child->name() == chosen);
     if (chosen.empty()) Log::Warning("MQualityGroup 没有找到合适的显示对象 {}", node().path());
 }
 

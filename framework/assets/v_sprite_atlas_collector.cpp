@@ -16,7 +16,8 @@ constexpr size_t kNamesPerControl = 3;
 
 /// Calls `bind(target, itsNames)` for each target that is alive and has all of its names.
 template <class Target, class Bind>
-void BindEach(const std::vector<Ref<Target>>& targets, std::span<const std::string> names, size_t namesEach, Bind bind) {
+void BindEach(const std::vector<Ref<Target>>& targets, std::span<const std::string> names, size_t namesEach,
+              Bind bind) {
     for (size_t i = 0; i < targets.size(); ++i) {
         if (!targets[i]) continue;
         if ((i + 1) * namesEach > names.size()) {

@@ -14,7 +14,8 @@ public:
 
 const struct SheetTypes {
     SheetTypes() {
-        AllTables::ForEach([]<class Row>() { const AssetType<BakedSheet<Row>> type(SheetFormat::AssetTypeOf(Row::kTable)); });
+        AllTables::ForEach(
+            []<class Row>() { const AssetType<BakedSheet<Row>> type(SheetFormat::AssetTypeOf(Row::kTable)); });
     }
 } kSheetTypes;
 

@@ -17,6 +17,13 @@ struct TableList {
 };
 
 /// Every table, for the code that writes and reads sheet assets. Everyone else includes only the tables they read.
-using AllTables = TableList<AchievementRowData, AreaRowData, AudioRowData, BuildingRowData, BusinessRowData, CarRowData, CardsignRowData, ChatContentRowData, ConstanceRowData, Daily_rewardRowData, DailytaskRowData, DepositboxRowData, Design_slotsRowData, EffectRowData, FbloginRowData, GamelevelRowData, GradeRowData, GuideRowData, HopperRowData, IncentiveRowData, Insert_screenRowData, ItemRowData, MahjlayoutRowData, MahjlevelRowData, NavableRowData, OpenRowData, ProductRowData, Rate_rulesRowData, SalesRowData, SceneRowData, Segment_configRowData, Segment_dimensionsRowData, Seven_days_loginRowData, TextRowData, TouristRowData, WorkshopRowData>;
+using AllTables =
+    TableList<AchievementRowData, AreaRowData, AudioRowData, BuildingRowData, BusinessRowData, CarRowData,
+              CardsignRowData, ChatContentRowData, ConstanceRowData, Daily_rewardRowData, DailytaskRowData,
+              DepositboxRowData, Design_slotsRowData, EffectRowData, FbloginRowData, GamelevelRowData, GradeRowData,
+              GuideRowData, HopperRowData, IncentiveRowData, Insert_screenRowData, ItemRowData, MahjlayoutRowData,
+              MahjlevelRowData, NavableRowData, OpenRowData, ProductRowData, Rate_rulesRowData, SalesRowData,
+              SceneRowData, Segment_configRowData, Segment_dimensionsRowData, Seven_days_loginRowData, TextRowData,
+              TouristRowData, WorkshopRowData>;
 
 }  // namespace Trelix

@@ -24,7 +24,8 @@ std::string VSheetData::typeName() const {
 const VRowData* VSheetData::FindRow(int key) const {
     if (_keyIndex.empty()) {
         for (const VRowData* row : _rowsInOrder) {
-            if (!_keyIndex.emplace(row->key, row).second) Log::Error("{},数据表包含重复ID项目,ID {}", typeName(), row->key);
+            if (!_keyIndex.emplace(row->key, row).second)
+                Log::Error("{},数据表包含重复ID项目,ID {}", typeName(), row->key);
         }
     }
     const auto found = _keyIndex.find(key);

@@ -37,7 +37,8 @@ void VPoolUIComponent::RecoverSprites(const std::shared_ptr<SpriteAtlas>& atlas)
     if (!atlas) return;
 
     for (const Ref<VSpriteAtlasCollector>& collector : _spriteAtlasCollectors) {
-        if (collector && std::ranges::count(collector->spriteAtlas, atlas->name()) > 0) collector->RecoverSprites(atlas);
+        if (collector && std::ranges::count(collector->spriteAtlas, atlas->name()) > 0)
+            collector->RecoverSprites(atlas);
     }
 }
 

@@ -35,8 +35,8 @@ private:
     static bool IsLive(const std::shared_ptr<RunningTween>& tween) { return !tween->isMember && !tween->isGone(); }
 
     void Advance() {
-        // A tween that a callback makes waits for the next frame. The copy also keeps what is erased here until the list
-        // is in order again, since releasing a callback may run destructors that kill tweens.
+        // A tween that a callback makes waits for the next frame. The copy also keeps what is erased here until the
+        // list is in order again, since releasing a callback may run destructors that kill tweens.
         const std::vector<std::shared_ptr<RunningTween>> snapshot = _tweens;
         std::erase_if(_tweens, std::not_fn(IsLive));
         for (const auto& tween : snapshot) {
@@ -253,7 +253,9 @@ Tween TweenProperty(const Owner& owner, Component& target, std::function<Tweenab
 }
 
 void KillTweens(Ref<Node> target) {
-    if (target) TweenSystem::KillWhere([&](const RunningTween& tween) { return tween.targetNode && *tween.targetNode == target; });
+    if (target)
+        TweenSystem::KillWhere(
+            [&](const RunningTween& tween) { return tween.targetNode && *tween.targetNode == target; });
 }
 
 void KillTweensOwnedBy(const Owner& owner) {

@@ -118,7 +118,13 @@ SoundDevice::SoundDevice() {
 
 void SoundDevice::OpenLoopback() {
     constexpr ALCint kAttributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0,
+        ALC_FORMAT_CHANNELS_SOFT,
+        ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT,
+        ALC_FREQUENCY,
+        kLoopbackRate,
+        0,
     };
     _mixer.reset();
     _mixer = Mixer::Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);

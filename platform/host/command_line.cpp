@@ -18,7 +18,8 @@ glm::ivec2 ParseSize(const std::string& option, const std::string& text) {
     const std::vector<std::string> sides = Text::Split(text, 'x');
     const glm::ivec2 size(Text::ParseInt(sides.front()).value_or(0), Text::ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, kSmallestSide, kLargestSide)) {
-        throw CLI::ValidationError(option, fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(option,
+                                   fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     }
     return size;
 }

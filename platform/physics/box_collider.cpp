@@ -17,7 +17,8 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     if (_cachedPose != node().poseVersion()) {
         _cachedPose = node().poseVersion();
         const Mat4& matrix = node().worldMatrix();
-        _worldToLocal = std::abs(glm::determinant(matrix)) > 1e-12f ? std::optional(glm::inverse(matrix)) : std::nullopt;
+        _worldToLocal =
+            std::abs(glm::determinant(matrix)) > 1e-12f ? std::optional(glm::inverse(matrix)) : std::nullopt;
     }
     if (!_worldToLocal) return std::nullopt;
 

@@ -26,8 +26,7 @@ Vec3 PushOut(const BoxCollider& wall, Vec3 position, float radius) {
 
     Vec2 push = beyond.x > beyond.y ? Vec2(radius - beyond.x, 0) : Vec2(0, radius - beyond.y);
     if (gap > 0) push = outside / gap * (radius - gap);
-    const Vec3 shift =
-        node.right() * std::copysign(push.x, local.x) + node.forward() * std::copysign(push.y, local.y);
+    const Vec3 shift = node.right() * std::copysign(push.x, local.x) + node.forward() * std::copysign(push.y, local.y);
     return position + Vec3(shift.x, 0, shift.z);
 }
 

@@ -61,7 +61,8 @@ float Coverage(Shape shape, Vec2 point) {
         }
         case Shape::Puff: return Fade(PuffDistance(point), -0.14f, 0.06f);
         case Shape::Leaf: return Inside(glm::distance(folded, Vec2(-0.7f, 0)) - 1.19f);
-        case Shape::Shard: return Inside(StarDistance({point.x * 1.2f + point.y * 0.25f, point.y}, 3, 0.85f, 0.55f) - 0.06f);
+        case Shape::Shard:
+            return Inside(StarDistance({point.x * 1.2f + point.y * 0.25f, point.y}, 3, 0.85f, 0.55f) - 0.06f);
         case Shape::Count: break;
     }
     return 0;

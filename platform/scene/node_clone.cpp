@@ -57,7 +57,9 @@ private:
         return std::to_string(_assets.size() - 1);
     }
 
-    std::shared_ptr<Asset> FindAsset(std::string_view place) override { return _assets.at(std::stoi(std::string(place))); }
+    std::shared_ptr<Asset> FindAsset(std::string_view place) override {
+        return _assets.at(std::stoi(std::string(place)));
+    }
 
     std::unordered_map<const SceneObject*, SceneObject*> _twins;
     std::vector<std::pair<Component*, Component*>> _components;

@@ -88,8 +88,11 @@ void PhoneBridge::CountDown(const std::string& type, int secondsLeft) {
 }
 
 void PhoneBridge::SendAdEvent(const std::string& type, std::string_view event) {
-    const Json record = Json::Object{
-        {"ad_pid", "stand-in-" + type}, {"ad_adtype", type}, {"ad_adnet", "stand-in"}, {"ad_date", ""}, {"ad_event", event}};
+    const Json record = Json::Object{{"ad_pid", "stand-in-" + type},
+                                     {"ad_adtype", type},
+                                     {"ad_adnet", "stand-in"},
+                                     {"ad_date", ""},
+                                     {"ad_event", event}};
     SendMessage("GetSDKMessage", record.Dump());
 }
 

@@ -25,8 +25,8 @@ struct PhoneCall {
     Json::Array arguments;
 };
 
-/// Calls into the phone's own classes. This one stands in for a phone with an ad kit on it: ads are a placeholder sheet,
-/// the country comes from the locale, and "exit" quits.
+/// Calls into the phone's own classes. This one stands in for a phone with an ad kit on it: ads are a placeholder
+/// sheet, the country comes from the locale, and "exit" quits.
 class PhoneBridge : public Owner {
 public:
     /// The node to which the ad kit sends its messages.

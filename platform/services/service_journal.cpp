@@ -33,7 +33,8 @@ void ServiceJournal::Record(std::string_view service, std::string_view kind, Jso
 
 void StartCrashReports() {
     Log::AddSink([](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Exception) ServiceJournal::Current().Record("crash", "exception", {{"message", message}});
+        if (level == LogLevel::Exception)
+            ServiceJournal::Current().Record("crash", "exception", {{"message", message}});
     });
 }
 

@@ -35,9 +35,9 @@ std::string_view NameOf(InitializationFailureReason reason) {
 }
 
 std::string_view NameOf(PurchaseFailureReason reason) {
-    constexpr std::array kNames{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                "DuplicateTransaction",  "Unknown"};
+    constexpr std::array kNames{
+        "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+        "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
     return kNames.at(static_cast<int>(reason));
 }
 
@@ -141,7 +141,8 @@ void Store::Deliver(Purchase purchase) {
     if (!deliversPurchases || !_listenerLife.isAlive()) return;
     if (_listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Pending) return;
 
-    std::erase_if(_ledger.unconfirmed, [&](const Purchase& each) { return each.transactionId == purchase.transactionId; });
+    std::erase_if(_ledger.unconfirmed,
+                  [&](const Purchase& each) { return each.transactionId == purchase.transactionId; });
     WriteLedger();
 }
 

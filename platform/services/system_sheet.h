@@ -11,8 +11,8 @@ class Button;
 class Label;
 class Node;
 
-/// What a player sees of a stand-in: a plain sheet above the whole game, which takes every tap and the back key. It goes
-/// away when a button is pressed, or with this object.
+/// What a player sees of a stand-in: a plain sheet above the whole game, which takes every tap and the back key. It
+/// goes away when a button is pressed, or with this object.
 class SystemSheet {
 public:
     struct Choice {

@@ -4,7 +4,8 @@ namespace Testing {
 
 RuleModel::RuleModel(const Platform::Json& tiles) {
     for (const Platform::Json& tile : tiles.AsArray()) {
-        _tiles.push_back({tile["x"].AsInt(), tile["y"].AsInt(), tile["z"].AsInt(), tile["kind"].AsInt(), tile["face"].AsInt()});
+        _tiles.push_back(
+            {tile["x"].AsInt(), tile["y"].AsInt(), tile["z"].AsInt(), tile["kind"].AsInt(), tile["face"].AsInt()});
     }
 }
 

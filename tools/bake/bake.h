@@ -18,8 +18,8 @@ struct Result {
     std::vector<std::string> faults{};  ///< "file:line: reason".
 };
 
-/// Bakes the content into the package. Whatever is sound is written even when other things are not. It starts a platform
-/// instance of its own, so none may be running.
+/// Bakes the content into the package. Whatever is sound is written even when other things are not. It starts a
+/// platform instance of its own, so none may be running.
 Result BakePackage(const Options& options);
 
 }  // namespace Bake

@@ -18,7 +18,8 @@ Registry& Registry::Instance() {
 
 Baker::Baker(Rules rules) {
     const std::string kind = rules.kind;
-    if (!Registry::Instance().bakers.emplace(kind, std::move(rules)).second) throw std::logic_error("two bakers for " + kind);
+    if (!Registry::Instance().bakers.emplace(kind, std::move(rules)).second)
+        throw std::logic_error("two bakers for " + kind);
 }
 
 Painter::Painter(std::string key, std::function<Picture(Job&, const Value&)> paint) {
@@ -50,8 +51,10 @@ const Source& Job::Require(std::string_view kind, const Value& name) const {
     return *found;
 }
 
-Platform::AssetData Job::CachedAsset(std::string_view codeFolder, std::string_view inputs, const std::function<Platform::AssetData()>& make) {
-    return Platform::BundleFile::Decode(Cached(codeFolder, inputs, [&] { return Platform::BundleFile::Encode("", make()); }));
+Platform::AssetData Job::CachedAsset(std::string_view codeFolder, std::string_view inputs,
+                                     const std::function<Platform::AssetData()>& make) {
+    return Platform::BundleFile::Decode(
+        Cached(codeFolder, inputs, [&] { return Platform::BundleFile::Encode("", make()); }));
 }
 
 bool Job::ForEach(size_t count, const std::function<void(size_t)>& step) {

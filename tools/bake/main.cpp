@@ -14,7 +14,8 @@ void BakeOrThrow(Bake::Options options) {
 
     const Bake::Result result = Bake::BakePackage(options);
     for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);
-    if (!result.faults.empty()) throw std::runtime_error(fmt::format("{} fault(s) in the content", result.faults.size()));
+    if (!result.faults.empty())
+        throw std::runtime_error(fmt::format("{} fault(s) in the content", result.faults.size()));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct UiNode {
 /// In the order of drawing, bottom first.
 std::vector<UiNode> SurveyUi();
 
-/// The topmost node of that name that a tap would reach. The name may start with the names of ancestors or of the panel:
-/// "slot_2/buy", "MShopPanel/close".
+/// The topmost node of that name that a tap would reach. The name may start with the names of ancestors or of the
+/// panel: "slot_2/buy", "MShopPanel/close".
 std::optional<UiNode> FindTappable(std::string_view name);
 
 }  // namespace Drive

@@ -5,7 +5,8 @@
 
 namespace Trelix {
 
-void VGameObjectMachine::OnAnimatorNormalizedUpdate(bool isInTransition, int layer, const AnimatorStateInfo& stateInfo) {
+void VGameObjectMachine::OnAnimatorNormalizedUpdate(bool isInTransition, int layer,
+                                                    const AnimatorStateInfo& stateInfo) {
     const auto report = [&](VState* state) {
         if (auto* objectState = dynamic_cast<VGameObjectState*>(state)) {
             objectState->OnAnimatorNormalizedUpdate(isInTransition, layer, stateInfo);

@@ -21,7 +21,9 @@ void MFloatCurrencyCtrl::ShowSelf() {
 
 void MFloatCurrencyCtrl::HideSelf() {
     KillTweensOwnedBy(*this);
-    TweenAnchoredX(*this, moveRect, sizeRect->width() + sizeOffset, kSlideSeconds).OnComplete([this] { TweenRowHeight(0); });
+    TweenAnchoredX(*this, moveRect, sizeRect->width() + sizeOffset, kSlideSeconds).OnComplete([this] {
+        TweenRowHeight(0);
+    });
 }
 
 void MFloatCurrencyCtrl::Fields(FieldVisitor& field) {

@@ -15,8 +15,9 @@ public:
     /// `Subscribe<SomeEventArgs>(*this, [this](const SomeEventArgs& args) { … })`.
     template <class Args>
     void Subscribe(const Owner& owner, std::function<void(const Args&)> handler) {
-        m_EventPool[Args::EventId].Subscribe(
-            owner, [handler = std::move(handler)](const GameEventArgs& args) { handler(static_cast<const Args&>(args)); });
+        m_EventPool[Args::EventId].Subscribe(owner, [handler = std::move(handler)](const GameEventArgs& args) {
+            handler(static_cast<const Args&>(args));
+        });
     }
 
     /// Removes that owner's handlers of the event. An owner that is destroyed need not.

@@ -11,6 +11,8 @@
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/progression/guide/m_guide_module.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "game/services/statistics/m_statistics_module.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/store/m_game_iap.h"
@@ -18,8 +20,6 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_scene_data.h"
-#include "game/progression/guide/m_guide_panel.h"
-#include "game/progression/guide/m_guide_module.h"
 
 namespace Menagerie {
 namespace {

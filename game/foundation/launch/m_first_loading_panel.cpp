@@ -1,18 +1,18 @@
 #include "game/foundation/launch/m_first_loading_panel.h"
 
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/home/account/m_account_login.h"
 #include "game/home/m_home_pop_ui_helper.h"
+#include "game/progression/guide/m_guide_module.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/shop/prompts/m_out_app_panel.h"
-#include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
+#include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/services/social_login.h"
 #include "platform/ui/slider.h"
-#include "game/progression/guide/m_guide_panel.h"
-#include "game/progression/guide/m_guide_module.h"
-#include "game/foundation/items/m_item_module.h"
 
 namespace Menagerie {
 namespace {

@@ -3,8 +3,8 @@
 #include "framework/core/v.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/dialogs/m_msg_panel.h"
-#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/progression/guide/m_guide_panel.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 
 namespace Menagerie {
 

@@ -8,9 +8,12 @@ namespace {
 
 template <class Row>
 std::vector<MProductItem> GoodsOf(const Row& row, int tickets = 0) {
-    std::vector<MProductItem> items{{EItem::DOLLAR, row.dollar},           {EItem::HINT_FUN, row.FindCount},
-                                    {EItem::SHUFFLE_FUN, row.ReAssignCount}, {EItem::FIREWORK_FUN, row.FireCount},
-                                    {EItem::CLEAN_FUN, row.CleanCount},      {EItem::TICKET, tickets}};
+    std::vector<MProductItem> items{{EItem::DOLLAR, row.dollar},
+                                    {EItem::HINT_FUN, row.FindCount},
+                                    {EItem::SHUFFLE_FUN, row.ReAssignCount},
+                                    {EItem::FIREWORK_FUN, row.FireCount},
+                                    {EItem::CLEAN_FUN, row.CleanCount},
+                                    {EItem::TICKET, tickets}};
     std::erase_if(items, [](const MProductItem& each) { return each.count <= 0; });
     return items;
 }

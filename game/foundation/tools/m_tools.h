@@ -28,7 +28,8 @@ enum class EAtlas {
 };
 
 constexpr auto EnumNames(EAtlas) {
-    return std::array{"scene_element", "building_icons", "achievement_icons", "item_icons", "egpanel_anim", "designhouse_icons", "task_item_icons", "building_task_icon"};
+    return std::array{"scene_element", "building_icons",    "achievement_icons", "item_icons",
+                      "egpanel_anim",  "designhouse_icons", "task_item_icons",   "building_task_icon"};
 }
 
 namespace MTools {

@@ -39,7 +39,10 @@ void MTransitionAnimation::PlayOpen() {
 
     for (const Leaf& leaf : _leaves) {
         const float seconds = SlideSeconds(leaf);
-        TweenAnchoredX(*this, leaf.rect, leaf.coverX, seconds).From(leaf.offScreenX()).SetDelay(_leafsTime - seconds).Unscaled();
+        TweenAnchoredX(*this, leaf.rect, leaf.coverX, seconds)
+            .From(leaf.offScreenX())
+            .SetDelay(_leafsTime - seconds)
+            .Unscaled();
     }
     for (const Ref<Image>& flower : _flowersList) {
         const float inwards = 1 - std::abs(XOf(flower)) / (ScreenWidth() / 2);
@@ -53,7 +56,8 @@ void MTransitionAnimation::PlayClose() {
     KillTweensOwnedBy(*this);
 
     for (const Leaf& leaf : _leaves) {
-        const float delay = std::abs(leaf.coverX - _nearestLeaf) / ScreenWidth() * _leafsTime * 0.3f + _flowerTime * kWiltShare;
+        const float delay =
+            std::abs(leaf.coverX - _nearestLeaf) / ScreenWidth() * _leafsTime * 0.3f + _flowerTime * kWiltShare;
         TweenAnchoredX(*this, leaf.rect, leaf.offScreenX(), SlideSeconds(leaf)).SetDelay(delay).Unscaled();
     }
     for (const Ref<Image>& flower : _flowersList) {

@@ -4,7 +4,8 @@
 
 namespace Menagerie {
 
-/// Covers the screen with leaves while the game changes between the park and a level. Once opened, nothing shows through.
+/// Covers the screen with leaves while the game changes between the park and a level. Once opened, nothing shows
+/// through.
 class MTransitionPanel final : public MBaseUIPanel {
 public:
     MTransitionPanel() : MBaseUIPanel("transition_panel", EFixDepthPanel::Loading) {}

@@ -11,7 +11,8 @@ std::optional<MGuideUITargetArgs> FindTarget(const Node& root, std::string_view 
 /// A copy that stays where it is put; empty for no object.
 Ref<Node> CopyGuideTargetRemoveUIFit(const Ref<Node>& go);
 
-/// A panel on which the guide can show steps: `class MHomePanel : public MGuidedPanel<MHomePanelView, EPanelIndex::MHomePanel>`.
+/// A panel on which the guide can show steps: `class MHomePanel : public MGuidedPanel<MHomePanelView,
+/// EPanelIndex::MHomePanel>`.
 template <class View, EPanelIndex index>
 class MGuidedPanel : public MPanel<View>, public IPanelGuidable {
 public:

@@ -4,10 +4,10 @@
 #include "game/foundation/m.h"
 #include "game/foundation/ui/i_android_back_pressable.h"
 #include "game/home/debug/m_gm_panel.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "game/zoo/buildings/dialogs/m_level_up_panel.h"
 #include "platform/core/time.h"
 #include "platform/host/input.h"
-#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {

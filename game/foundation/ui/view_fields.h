@@ -26,6 +26,10 @@ void VisitNamedFields(FieldVisitor& field, std::string_view names, Members&... m
 ///         Ref<Label> text_label;
 ///         VIEW_FIELDS(MsgView, text_label);
 ///     };
-#define VIEW_FIELDS(View, ...)                                                                                       \
-    void Fields(FieldVisitor& field) override { VisitNamedFields(field, #__VA_ARGS__, __VA_ARGS__); } \
-    static inline const ComponentType<View> kComponentType{#View}
+#define VIEW_FIELDS(View, ...)                               \
+    void Fields(FieldVisitor& field) override {              \
+        VisitNamedFields(field, #__VA_ARGS__, __VA_ARGS__);  \
+    }                                                        \
+    static inline const ComponentType<View> kComponentType { \
+#View                                                \
+    }

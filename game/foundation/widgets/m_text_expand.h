@@ -5,7 +5,8 @@
 
 namespace Menagerie::MTextExpand {
 
-/// Counts a label's money figure from one amount to another, on unscaled time. The latest call always has the last word.
+/// Counts a label's money figure from one amount to another, on unscaled time. The latest call always has the last
+/// word.
 void DoFormatDollar(Label& text, int beginvalue, int endvalue, float duration);
 
 }  // namespace Menagerie::MTextExpand

@@ -19,7 +19,8 @@ int AddMoneyProgressRandomWeight(int finishedIndex, int layoutCount, RandomStrea
 }
 
 int CoinsOfProgress(const GamelevelRowData& level, int progressPercent) {
-    return static_cast<int>(std::ceil(static_cast<float>(progressPercent) / 100 * static_cast<float>(level.coinreward)));
+    return static_cast<int>(
+        std::ceil(static_cast<float>(progressPercent) / 100 * static_cast<float>(level.coinreward)));
 }
 
 }  // namespace Menagerie::MahjPlayGameLogic

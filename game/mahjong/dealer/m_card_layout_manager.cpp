@@ -257,8 +257,7 @@ bool MCardLayoutManager::NextLevel() {
 // Results.
 
 void MCardLayoutManager::PayReward() {
-    const int dollars =
-        CauculatePassLevelReward(*_gameLevelData, _levelData->remainCardCount(), DollarsPerCard());
+    const int dollars = CauculatePassLevelReward(*_gameLevelData, _levelData->remainCardCount(), DollarsPerCard());
     const int gold = _gameLevelData->coinreward;
 
     MItemModule& items = M::ItemModule();

@@ -15,12 +15,12 @@
 #include "game/mahjong/ui/boosters/prop_buttons.h"
 #include "game/mahjong/ui/boosters/prop_tips.h"
 #include "game/mahjong/ui/m_options_list.h"
+#include "game/progression/guide/m_guide_data.h"
 #include "game/services/analytics/m_ga_analysis.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/coordinates.h"
-#include "game/progression/guide/m_guide_data.h"
 
 namespace Menagerie {
 

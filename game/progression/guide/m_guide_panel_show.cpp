@@ -35,7 +35,8 @@ constexpr float kNoArrowAngle = -999;
 bool IsOnBoard(int positionKey) {
     const MCardLayoutManager* boards = MGamePlaySingle::Current().layoutManager();
     if (!boards || !boards->isPlayAble()) return false;
-    return std::ranges::any_of(boards->currentLayout()->cards(), [&](const auto& card) { return card->positionKey() == positionKey; });
+    return std::ranges::any_of(boards->currentLayout()->cards(),
+                               [&](const auto& card) { return card->positionKey() == positionKey; });
 }
 
 }  // namespace
@@ -149,7 +150,9 @@ bool MGuidePanel::CreateHighLightRect(std::string_view path, MHole& hole) {
 
     hole.SetOpen(true);
     hole.node().SetPosition(gameobject()->TransformPoint(Vec3(centre, 0)));
-    TweenSizeDelta(_step, hole.rectTransform(), Vec2(0), kSpotlightSeconds).From(Vec2(rectTransform()->width())).OnComplete([&hole] { hole.SetOpen(false); });
+    TweenSizeDelta(_step, hole.rectTransform(), Vec2(0), kSpotlightSeconds)
+        .From(Vec2(rectTransform()->width()))
+        .OnComplete([&hole] { hole.SetOpen(false); });
 
     const Ref<Node> copy = _guider->CopyGuideTarget(element->gameObject);
     copy->SetName(original.name());
@@ -209,7 +212,8 @@ void MGuidePanel::ShowAngleArrow2(Vec2 base) {
 }
 
 Vec2 MGuidePanel::CentreOf(const Node& element) const {
-    return _guider->GetViewPortPoint(element) + element.Get<RectTransform>()->rect().center() * Vec2(element.localScale());
+    return _guider->GetViewPortPoint(element) +
+           element.Get<RectTransform>()->rect().center() * Vec2(element.localScale());
 }
 
 Vec2 MGuidePanel::CanvasPointOf(Vec2 screenPoint) const {

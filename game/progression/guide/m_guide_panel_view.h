@@ -27,7 +27,8 @@ struct MGuidePanelView : VView {
 
     Ref<Node> stopInput;
 
-    VIEW_FIELDS(MGuidePanelView, holegroup, hole1, hole2, highlightParent, arrow_revolve, arrow_move, ld, ld_dialogRect, ld_dialog, ld_next, rd, rd_dialogRect, rd_dialog, rd_next, stopInput);
+    VIEW_FIELDS(MGuidePanelView, holegroup, hole1, hole2, highlightParent, arrow_revolve, arrow_move, ld, ld_dialogRect,
+                ld_dialog, ld_next, rd, rd_dialogRect, rd_dialog, rd_next, stopInput);
 };
 
 }  // namespace Menagerie

@@ -12,8 +12,8 @@ struct QvADArgs;
 /// The two kinds of first purchase.
 enum class EAnalysisToken { HadPayPlayer, HadPayPlayerOfDay };
 
-/// The game's way to the attribution service. Its event tokens are deployment data: "attribution_tokens" in the settings.
-/// A token that is not set there is empty, and is never sent.
+/// The game's way to the attribution service. Its event tokens are deployment data: "attribution_tokens" in the
+/// settings. A token that is not set there is empty, and is never sent.
 namespace MAdjustAnalysis {
 
 /// A milestone and its token, in the order in which they are checked.

@@ -37,11 +37,14 @@ int MPlayerSegment::CheckPurchaseSegment(float paidDollar) {
 }
 
 int MPlayerSegment::CheckCountry(const std::string& code) {
-    return FirstBucket(country, [&](const Parameters& codes) { return std::ranges::count(codes, Text::ToUpper(code)) > 0; });
+    return FirstBucket(country,
+                       [&](const Parameters& codes) { return std::ranges::count(codes, Text::ToUpper(code)) > 0; });
 }
 
 int MPlayerSegment::CheckInstallSource(const std::string& network, const std::string& campaign) {
-    const auto allows = [](const std::string& wanted, const std::string& value) { return wanted == "null" || wanted == value; };
+    const auto allows = [](const std::string& wanted, const std::string& value) {
+        return wanted == "null" || wanted == value;
+    };
     return FirstBucket(installSource, [&](const Parameters& source) {
         return source.size() == 2 && allows(source[0], network) && allows(source[1], campaign);
     });
@@ -80,7 +83,8 @@ MPlayerSegment::Buckets MPlayerSegment::UpdatePlayerSegment(const MSegmentArgs& 
 OrderedMap<int, std::vector<int>> MPlayerSegment::GetSegmentConfigAtrribute(const Segment_configRowData& row) {
     OrderedMap<int, std::vector<int>> allowed;
     int dimension = purchase;
-    for (const auto* list : {&row.attribute_1, &row.attribute_2, &row.attribute_3, &row.attribute_4, &row.attribute_5}) {
+    for (const auto* list :
+         {&row.attribute_1, &row.attribute_2, &row.attribute_3, &row.attribute_4, &row.attribute_5}) {
         if (!list->empty()) allowed.Add(dimension, *list);
         ++dimension;
     }

@@ -86,7 +86,8 @@ void MSegmentModule::GetAdjustNetworkAndCampaign() {
     mSegmentArgs.campaign = source->campaign;
     _isDirty2AdjustAttribution = false;
     MStatisticsModule::ModuleInstance().SendUserData(
-        VStatisticsRecord{{EUserInfo::campaign_name, source->campaign}, {EUserInfo::network_name, source->network}}, false);
+        VStatisticsRecord{{EUserInfo::campaign_name, source->campaign}, {EUserInfo::network_name, source->network}},
+        false);
 }
 
 void MSegmentModule::SetAnalyticsProperty(const MPlayerSegment::Buckets& buckets) {

@@ -38,7 +38,8 @@ MStatisticsModule& MStatisticsModule::ModuleInstance() {
 
 void MStatisticsModule::Initialize() {
     VStatisticsModule::Initialize();
-    M::ItemModule().onItemChange.Subscribe(*this, [this](EItem item, int, int count) { OnItemModuleChange(item, count); });
+    M::ItemModule().onItemChange.Subscribe(*this,
+                                           [this](EItem item, int, int count) { OnItemModuleChange(item, count); });
 }
 
 void MStatisticsModule::OnItemModuleChange(EItem item, int newCount) {

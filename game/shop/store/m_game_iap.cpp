@@ -13,9 +13,9 @@
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/store/m_game_iap_helper.h"
+#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
 #include "game/zoo/scene/m_scene_data.h"
-#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -108,7 +108,8 @@ bool MGameIAP::DoConsumeProduct(int productKey, const Purchase& purchase) {
     }
 
     MArchive& archive = M::Archive();
-    if (IsOfCategory(*row, EProductCategory::DesignHouseSlot) && archive.Try2UnLockBluePrint(static_cast<int>(MBluePrintID::Three))) {
+    if (IsOfCategory(*row, EProductCategory::DesignHouseSlot) &&
+        archive.Try2UnLockBluePrint(static_cast<int>(MBluePrintID::Three))) {
         V::Panel<MDesignHousePanel>()->UnlockBluePrint(MBluePrintID::Three);
     }
     if (IsNonConsumable(*row) && archive.HasProduct(row->googleplay)) {

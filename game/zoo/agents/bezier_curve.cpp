@@ -64,7 +64,8 @@ Vec3 BezierCurve::SegmentPoint(int segment, float u) const {
     const bool bendsOut = from.handle2 != kZero;
     const bool bendsIn = to.handle1 != kZero;
 
-    if (bendsOut && bendsIn) return Bezier::BezierCurve(from.position(), from.globalHandle2(), to.globalHandle1(), to.position(), u);
+    if (bendsOut && bendsIn)
+        return Bezier::BezierCurve(from.position(), from.globalHandle2(), to.globalHandle1(), to.position(), u);
     if (bendsOut) return Bezier::BezierCurve(from.position(), from.globalHandle2(), to.position(), u);
     if (bendsIn) return Bezier::BezierCurve(from.position(), to.globalHandle1(), to.position(), u);
     return Bezier::BezierCurve(from.position(), to.position(), u);

@@ -44,7 +44,8 @@ BuildingOffer::BuildingOffer(const MSceneData& sceneData, const BuildingRowData&
     unLock = IsNextLevelUnlocked(first);
     isNew = !row.showWithoutStock && wasNeverBuilt;
     upGradeAble = CanBeUpgraded(first);
-    setAbleCount = static_cast<int>(std::ranges::count_if(records, [](const auto& each) { return !each->dataPlacement(); }));
+    setAbleCount =
+        static_cast<int>(std::ranges::count_if(records, [](const auto& each) { return !each->dataPlacement(); }));
     purchaseAble = unLock && std::ssize(records) < row.count && setAbleCount == 0;
     maxLevel = first.dataLevel() == row.upGradeCount;
     nextLevel = std::min(first.dataLevel() + 1, row.upGradeCount);
@@ -54,7 +55,8 @@ BuildingOffer::BuildingOffer(const MSceneData& sceneData, const BuildingRowData&
 bool SortBuildingItem(const BuildingOffer& a, const BuildingOffer& b) {
     const auto rank = [](const BuildingOffer& offer) {
         const int amongItsLike = offer.unLock ? !offer.maxLevel : offer.unLockLevel;
-        return std::tuple(!offer.isNew, !offer.upGradeAble, offer.setAbleCount == 0, !offer.purchaseAble, offer.unLock, amongItsLike, offer.key);
+        return std::tuple(!offer.isNew, !offer.upGradeAble, offer.setAbleCount == 0, !offer.purchaseAble, offer.unLock,
+                          amongItsLike, offer.key);
     };
     return rank(a) < rank(b);
 }
@@ -90,7 +92,8 @@ void UpgradeThenReturnHome(MBussinessScene& scene, MBuildingModel& model, bool s
         scene.CreateBuildingPreview();
     };
     scene.DestroyBuildingPreview();
-    scene.UpgradeBuilding(model, true, {scene, [=](MBuildingModel&) { returnHome(true); }}, {scene, [=] { returnHome(showDollarIfRefused); }});
+    scene.UpgradeBuilding(model, true, {scene, [=](MBuildingModel&) { returnHome(true); }},
+                          {scene, [=] { returnHome(showDollarIfRefused); }});
 }
 
 }  // namespace Menagerie

@@ -19,7 +19,8 @@ Vec2 OriginOf(const BuildingRowData& row, Vec3 position) {
 }
 
 bool TouchesBuilding(Vec3 cellCenter, LayerMask buildingMask) {
-    return std::ranges::any_of(GetGridConers(cellCenter), [=](Vec3 corner) { return CastDown(corner, buildingMask).has_value(); });
+    return std::ranges::any_of(GetGridConers(cellCenter),
+                               [=](Vec3 corner) { return CastDown(corner, buildingMask).has_value(); });
 }
 
 /// Where the pointer meets the ground, as x and z.
@@ -62,7 +63,8 @@ bool MBuildingEditState::DoEnter(VState* preState, const VStateArgsPtr& stateArg
 
     const bool isMovable = building.row().moveAble;
     const Vec3 position = building.restingPosition();
-    building.UpDatePlaceInfo(position, isMovable ? CheckBuildingFlagByPosition(building.row(), position, MaskOf(ELayer::Building)) : 0);
+    building.UpDatePlaceInfo(
+        position, isMovable ? CheckBuildingFlagByPosition(building.row(), position, MaskOf(ELayer::Building)) : 0);
     // The long press that lifted it goes on as a drag.
     if (isMovable && Input::isButtonHeld()) StartDrag(building);
     return true;

@@ -7,15 +7,15 @@
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/m.h"
 #include "game/foundation/tools/m_tools.h"
+#include "game/progression/guide/m_guide_panel.h"
 #include "game/zoo/buildings/m_building_machine.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
 #include "game/zoo/scene/m_area.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_model_touch_action.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/host/input.h"
-#include "game/zoo/buildings/placement/m_building_edit_tools.h"
-#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -133,10 +133,10 @@ bool MBuildingModel::hasSomethingToShow() const {
 
 void MBuildingModel::PlayShow(int level) {
     _assets.Animate(ModelOf(level), _data->ShowPlayAssetPath(level), {*this, [this, level](Ref<Animator> animator) {
-        if (level != _data->dataLevel()) return;
-        _currentAnimator = animator;
-        if (!animator) EndShow();
-    }});
+                                                                          if (level != _data->dataLevel()) return;
+                                                                          _currentAnimator = animator;
+                                                                          if (!animator) EndShow();
+                                                                      }});
 }
 
 void MBuildingModel::EndShow() {
@@ -208,8 +208,8 @@ bool MBuildingModel::Upgrade(Done callBack) {
     _currentAnimator = nullptr;
     if (const Ref<Node> old = ModelOf(oldLevel)) {
         _assets.Animate(old, _data->ShowHideAssetPath(oldLevel), {*this, [old](Ref<Animator> animator) {
-            if (old && !animator) old->SetActive(false);
-        }});
+                                                                      if (old && !animator) old->SetActive(false);
+                                                                  }});
     }
     RequestLevelModel();
     ZoomToShow();
@@ -277,7 +277,8 @@ bool MBuildingModel::inEditing() const {
 }
 
 void MBuildingModel::Select(bool isSelect) {
-    if (isSelect ? machine()->Enter<MBuildingActiveState>() : machine()->Leave<MBuildingActiveState>()) DrawPostEffect(isSelect);
+    if (isSelect ? machine()->Enter<MBuildingActiveState>() : machine()->Leave<MBuildingActiveState>())
+        DrawPostEffect(isSelect);
 }
 
 void MBuildingModel::Edit(bool editor) {

@@ -10,12 +10,14 @@ namespace Menagerie {
 
 void HeldAssets::Hold(const std::string& path) {
     if (path.empty()) return;
-    V::LoadModule().GetAsset<Asset>(path, *this, [this, path](const std::shared_ptr<Asset>&) { _paths.push_back(path); });
+    V::LoadModule().GetAsset<Asset>(path, *this,
+                                    [this, path](const std::shared_ptr<Asset>&) { _paths.push_back(path); });
 }
 
 void HeldAssets::Animate(const Ref<Node>& model, const std::string& controllerPath, Callback<Ref<Animator>> onStarted) {
     const auto play = [model, onStarted](const std::shared_ptr<AnimatorController>& controller) {
-        const Ref<Animator> animator = model && controller ? model->GetInChildren<Animator>(Search::IncludeInactive) : nullptr;
+        const Ref<Animator> animator =
+            model && controller ? model->GetInChildren<Animator>(Search::IncludeInactive) : nullptr;
         if (model) model->SetActive(true);
         if (animator) {
             animator->SetEnabled(true);
@@ -27,10 +29,11 @@ void HeldAssets::Animate(const Ref<Node>& model, const std::string& controllerPa
         Delay(*this, 0, [play] { play(nullptr); });
         return;
     }
-    V::LoadModule().GetAsset<AnimatorController>(controllerPath, *this, [this, controllerPath, play](const auto& controller) {
-        _paths.push_back(controllerPath);
-        play(controller);
-    });
+    V::LoadModule().GetAsset<AnimatorController>(controllerPath, *this,
+                                                 [this, controllerPath, play](const auto& controller) {
+                                                     _paths.push_back(controllerPath);
+                                                     play(controller);
+                                                 });
 }
 
 void HeldAssets::Release() {

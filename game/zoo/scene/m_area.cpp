@@ -50,7 +50,8 @@ void MArea::OnGetModel(const Ref<Node>& model) {
     _openModel = model;
     model->SetActive(false);
     Mount(model);
-    _assets.Animate(model, _data->row()->showTimeLine, {*this, [this](Ref<Animator> animator) { OnGetCtrl(animator); }});
+    _assets.Animate(model, _data->row()->showTimeLine,
+                    {*this, [this](Ref<Animator> animator) { OnGetCtrl(animator); }});
 }
 
 void MArea::OnGetCtrl(const Ref<Animator>& animator) {

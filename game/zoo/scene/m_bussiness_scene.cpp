@@ -13,8 +13,12 @@
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/m_tools.h"
+#include "game/home/m_home_panel.h"
 #include "game/zoo/agents/m_zoo_population.h"
+#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
 #include "game/zoo/buildings/m_building_model.h"
+#include "game/zoo/buildings/placement/m_building_edit_tools.h"
+#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_open_zoo_effect.h"
 #include "game/zoo/scene/m_scene_data.h"
@@ -23,10 +27,6 @@
 #include "platform/host/input.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
-#include "game/zoo/buildings/placement/m_building_edit_tools.h"
-#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
-#include "game/zoo/buildings/dialogs/m_level_up_panel.h"
-#include "game/home/m_home_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -74,7 +74,8 @@ void MBussinessScene::DoStart() {
     _population->chat().onChat.Subscribe(*this, [](const auto& line) { V::Panel<MHomePanel>()->UpdateChat(line); });
     InitOrAdjustBusiness();
 
-    V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(*this, [this](VPanel&, EPanelState state) { OnPanelStateChange(state); });
+    V::Panel<MLevelUpPanel>()->onPanelStateChange.Subscribe(
+        *this, [this](VPanel&, EPanelState state) { OnPanelStateChange(state); });
     MLevelUpPanel::OpenIfDue();
 }
 

@@ -16,7 +16,7 @@ class SpriteAtlas;
 namespace Trelix {
 struct BuildingRowData;
 enum class EPanelState;
-}
+}  // namespace Trelix
 
 namespace Menagerie {
 
@@ -76,7 +76,8 @@ public:
     // The camera. A newer move of the same kind ends an older one, whose callback then does not run.
 
     /// Glides to `offsetDistance` beyond that point.
-    void TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback = {}, bool lockOperate = false, Callback<> onSuperseded = {});
+    void TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback = {}, bool lockOperate = false,
+                          Callback<> onSuperseded = {});
     void TweenerCameraDistance(float endValue, float duration, float delay = 0, Callback<> callback = {},
                                bool lockOperate = false);
     /// A locked glide for a step that must not be lost: `step` runs on arrival, or when a newer move ends the glide.

@@ -1,15 +1,15 @@
 #include "framework/tables/table_rows.h"
+#include "framework/ui/v_ui_module.h"
 #include "game/foundation/constants/e_layer.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
+#include "game/home/m_home_panel.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_area.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/log.h"
-#include "game/home/m_home_panel.h"
-#include "framework/ui/v_ui_module.h"
 
 namespace Menagerie {
 namespace {

@@ -2,19 +2,19 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/dialogs/m_msg_panel.h"
+#include "game/foundation/items/m_open_module.h"
 #include "game/foundation/m.h"
+#include "game/home/m_home_panel.h"
+#include "game/progression/guide/m_guide_panel.h"
+#include "game/zoo/buildings/design_house/m_design_house_building_model.h"
 #include "game/zoo/buildings/m_building_model.h"
+#include "game/zoo/buildings/placement/m_draw_select_building.h"
+#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/log.h"
-#include "game/foundation/items/m_open_module.h"
-#include "game/home/m_home_panel.h"
-#include "game/zoo/buildings/placement/m_scene_tools_panel.h"
-#include "game/zoo/buildings/placement/m_draw_select_building.h"
-#include "game/zoo/buildings/preview/m_building_pre_view_mgr.h"
-#include "game/zoo/buildings/design_house/m_design_house_building_model.h"
 #include "platform/host/application.h"
-#include "game/progression/guide/m_guide_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -27,14 +27,17 @@ MBuildingModel* MBussinessScene::CreateBuildingModel(const std::shared_ptr<MBuil
     if (!data || !data->row()) return nullptr;
     if (MBuildingModel* existing = GetBuildingModel(*data)) return existing;
 
-    const std::shared_ptr<MBuildingModel> model = data->key() == EBuildingKey::DesignHouse ? MakeChild<MDesignHouseBuildingModel>(*this, data, isSceneInit) : MakeChild<MBuildingModel>(*this, data, isSceneInit);
+    const std::shared_ptr<MBuildingModel> model = data->key() == EBuildingKey::DesignHouse
+                                                      ? MakeChild<MDesignHouseBuildingModel>(*this, data, isSceneInit)
+                                                      : MakeChild<MBuildingModel>(*this, data, isSceneInit);
     _buildingModels.push_back(model);
     Listen(*model);
     return model.get();
 }
 
 void MBussinessScene::Listen(MBuildingModel& model) {
-    model.onPressing.Subscribe(*this, [this](MBuildingModel& each, float progress) { onPressingBuilding.Raise(each, progress); });
+    model.onPressing.Subscribe(
+        *this, [this](MBuildingModel& each, float progress) { onPressingBuilding.Raise(each, progress); });
     model.onSelect.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingModelSelect(each); });
     model.onEdit.Subscribe(*this, [this](MBuildingModel& each, bool entered) { OnBuildingModeEdit(each, entered); });
     model.onDataSet.Subscribe(*this, [this](MBuildingModel& each) { OnBuildingDataSet(each); });
@@ -107,7 +110,8 @@ void MBussinessScene::OnBuildingModeEdit(MBuildingModel& model, bool entered) {
 }
 
 void MBussinessScene::HighlightActiveBuilding() {
-    const bool isOutlined = _activeBuilding && !isEditingBuilding() && Application::qualityLevel() >= kLowestQualityWithOutline;
+    const bool isOutlined =
+        _activeBuilding && !isEditingBuilding() && Application::qualityLevel() >= kLowestQualityWithOutline;
     camera()->node().Get<MDrawSelectBuilding>()->SetEnabled(isOutlined);
     camera()->node().Get<MDrawEditorBuilding>()->SetEnabled(isEditingBuilding());
 }
@@ -135,8 +139,8 @@ void MBussinessScene::ClearBuildingSelection() {
     onActiveBuilding.Raise(nullptr);
 }
 
-void MBussinessScene::UpgradeBuilding(MBuildingModel& bdModel, bool isLockOperate, Callback<MBuildingModel&> UpGradeCallback,
-                                      Callback<> UpdateFailCallback) {
+void MBussinessScene::UpgradeBuilding(MBuildingModel& bdModel, bool isLockOperate,
+                                      Callback<MBuildingModel&> UpGradeCallback, Callback<> UpdateFailCallback) {
     const auto upgrade = [model = Ref(bdModel), UpGradeCallback, UpdateFailCallback] {
         M::FloatPanel().ChangeLvTitle(true, true);
         if (!model || !model->Upgrade(UpGradeCallback)) UpdateFailCallback();
@@ -161,7 +165,9 @@ void MBussinessScene::OnBuildingDataUpgrade(MBuildingModel& model) {
 
 void MBussinessScene::OnBuildingUIUpgrade(MBuildingModel& model) {
     if (&model == doorBuildingModel()) {
-        V::UIModule().ClosePanels({VType::Of<MMsgPanel>(), VType::Of<MSceneToolsPanel>(), VType::Of<MFloatPanel>(), VType::Of<MGuidePanel>()}, /*except=*/true);
+        V::UIModule().ClosePanels(
+            {VType::Of<MMsgPanel>(), VType::Of<MSceneToolsPanel>(), VType::Of<MFloatPanel>(), VType::Of<MGuidePanel>()},
+            /*except=*/true);
         PlayFirstOpenStory();
     }
     if (_inUpGreadeOrSetBuilding == &model) _inUpGreadeOrSetBuilding = nullptr;

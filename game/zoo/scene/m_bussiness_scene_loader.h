@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/assets/loading/v_scene_loader.h"
-#include "game/zoo/scene/held_assets.h"
 #include "framework/tables/zoo_tables.h"
+#include "game/zoo/scene/held_assets.h"
 
 namespace Menagerie {
 

@@ -1,11 +1,11 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/constants/e_layer.h"
+#include "game/home/m_home_panel.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_area.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
-#include "game/home/m_home_panel.h"
 
 namespace Menagerie {
 namespace {
@@ -23,8 +23,11 @@ bool MBussinessScene::enabledSceneTouch() const {
     return data.dataBought() == data.uiBought() && data.dataLevel() == data.uiLevel();
 }
 
-void MBussinessScene::TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback, bool lockOperate, Callback<> onSuperseded) {
-    _rig.MoveFocus(pos, offsetDistance, {.locksTouch = lockOperate, .onArrived = std::move(callback), .onSuperseded = std::move(onSuperseded)});
+void MBussinessScene::TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback, bool lockOperate,
+                                       Callback<> onSuperseded) {
+    _rig.MoveFocus(
+        pos, offsetDistance,
+        {.locksTouch = lockOperate, .onArrived = std::move(callback), .onSuperseded = std::move(onSuperseded)});
 }
 
 void MBussinessScene::TweenerCameraDistance(float endValue, float duration, float delay, Callback<> callback,

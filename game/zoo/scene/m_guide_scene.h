@@ -15,8 +15,8 @@ private:
     void PostLoad() override;
 };
 
-/// A scene of nothing but the zoo's music and the currency bar, for `ESceneKey::guide`. The game does not launch it: its
-/// guide plays in the zoo.
+/// A scene of nothing but the zoo's music and the currency bar, for `ESceneKey::guide`. The game does not launch it:
+/// its guide plays in the zoo.
 class MGuideScene final : public VScene {
 public:
     using VScene::VScene;

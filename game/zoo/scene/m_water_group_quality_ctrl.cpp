@@ -17,7 +17,8 @@ public:
 private:
     void OnAwake() override {
         const bool isBest = Application::qualityLevel() >= Application::kQualityLevelCount - 1;
-        for (Node* water : node().children()) water->SetActive(water->name() == (isBest ? HighWaterName : LowWaterName));
+        for (Node* water : node().children())
+            water->SetActive(water->name() == (isBest ? HighWaterName : LowWaterName));
     }
 
     std::string HighWaterName = "High";

@@ -88,7 +88,8 @@ bool PlacementGrid::Fits(const CellMap& isFree, Cell first, glm::ivec2 size) con
     return true;
 }
 
-std::optional<PlacementGrid::Cell> PlacementGrid::Scan(const CellMap& isFree, glm::ivec2 size, Cell start, Cell step) const {
+std::optional<PlacementGrid::Cell> PlacementGrid::Scan(const CellMap& isFree, glm::ivec2 size, Cell start,
+                                                       Cell step) const {
     for (Cell rowStart = start; Contains(rowStart); rowStart.x += step.x) {
         for (Cell cell = rowStart; Contains(cell); cell.y += step.y) {
             if (Fits(isFree, cell, size)) return cell;
@@ -97,7 +98,8 @@ std::optional<PlacementGrid::Cell> PlacementGrid::Scan(const CellMap& isFree, gl
     return std::nullopt;
 }
 
-std::optional<PlacementGrid::Cell> PlacementGrid::ScanAround(const CellMap& isFree, glm::ivec2 size, Vec2 center) const {
+std::optional<PlacementGrid::Cell> PlacementGrid::ScanAround(const CellMap& isFree, glm::ivec2 size,
+                                                             Vec2 center) const {
     const Vec2 offset = center - Vec2(_firstCenter);
     const Cell middle = glm::clamp(Cell(TruncateToInt(offset.x), TruncateToInt(offset.y)) / kCell, Cell(0), _count - 1);
     const auto distanceOf = [middle](Cell cell) { return glm::length(Vec2(cell - middle)); };

@@ -109,7 +109,8 @@ void ZooCamera::MoveDistance(float toDistance, float seconds, float delay, Move 
     _targetDistance = distance();
 
     const float end = std::clamp(toDistance, kNearest, kFarthest);
-    const Tween tween = TweenValue(*this, distance(), end, seconds, [this](float value) { _follow->SetDistance(value); });
+    const Tween tween =
+        TweenValue(*this, distance(), end, seconds, [this](float value) { _follow->SetDistance(value); });
     tween.SetTarget(_follow->node()).SetDelay(delay).OnComplete([this] {
         _targetDistance = distance();
         Arrive(_distanceMove);

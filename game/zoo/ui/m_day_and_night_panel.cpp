@@ -39,7 +39,9 @@ void MDayAndNightPanel::Open(bool direct, const VArgs& args) {
 
     Node& disc = MV->planets_transform->node();
     disc.SetLocalEulerAngles({0, 0, kSunriseDegrees});
-    TweenLocalRotate(_transition, disc, kZero, kSunriseSeconds).OnComplete([this, request = args.Get<Args>()] { PassDays(request); });
+    TweenLocalRotate(_transition, disc, kZero, kSunriseSeconds).OnComplete([this, request = args.Get<Args>()] {
+        PassDays(request);
+    });
 }
 
 void MDayAndNightPanel::GatherClouds() {

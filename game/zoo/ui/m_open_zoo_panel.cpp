@@ -97,7 +97,8 @@ void MOpenZooPanel::CheckVideoOpen() {
     // The first opening is learnt without distraction.
     const bool hasOpenedBefore = MSceneData::Zoo()->heapOpenZooCount() > 0;
     m_OpenZooPanelData.VipBusVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_VipBusVideoPlayer);
-    m_OpenZooPanelData.OpenImmediatelyVideoAble = hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_OpenImmdiatelyVideoPlayer);
+    m_OpenZooPanelData.OpenImmediatelyVideoAble =
+        hasOpenedBefore && M::ShowADModule().IsVideoOffered(m_OpenImmdiatelyVideoPlayer);
 }
 
 void MOpenZooPanel::DoUpdate() {
@@ -113,10 +114,12 @@ void MOpenZooPanel::UpdateCountDown() {
 }
 
 void MOpenZooPanel::UpdateVideoBtnState(double remainingSeconds) {
-    if (m_OpenZooPanelData.OpenImmediatelyVideoAble && remainingSeconds > kShortestSkipOffered && remainingSeconds < kLongestSkip) {
+    if (m_OpenZooPanelData.OpenImmediatelyVideoAble && remainingSeconds > kShortestSkipOffered &&
+        remainingSeconds < kLongestSkip) {
         ShowLayout(BlankState::adOpenImmediately);
     } else {
-        ShowLayout(m_OpenZooPanelData.VipBusVideoAble && remainingSeconds <= 0 ? BlankState::adVipBus : BlankState::normal);
+        ShowLayout(m_OpenZooPanelData.VipBusVideoAble && remainingSeconds <= 0 ? BlankState::adVipBus
+                                                                               : BlankState::normal);
     }
 }
 
@@ -135,7 +138,8 @@ void MOpenZooPanel::ShowLayout(BlankState layout) {
     MV->video_label->SetText(VTools::GetLanguageText(isVipBus ? kVipBusButtonText : kSkipButtonText, kVipBusFactor));
     MV->busimg_image->node().SetActive(isVipBus);
     MV->skipimg_image->node().SetActive(!isVipBus);
-    TweenAnchoredMove(_slides, MV->normal_recttransform, m_OpenZooPanelData.NormalPanelOriginal, kSlideSeconds).From(Vec2(0));
+    TweenAnchoredMove(_slides, MV->normal_recttransform, m_OpenZooPanelData.NormalPanelOriginal, kSlideSeconds)
+        .From(Vec2(0));
     TweenAnchoredMove(_slides, MV->ad_recttransform, m_OpenZooPanelData.AdPanelOriginal, kSlideSeconds).From(Vec2(0));
 }
 

@@ -20,8 +20,9 @@ void MVipBusVideoPlayer::OnAdUseSuccessed() {
     MBussinessScene* zoo = MBussinessScene::Current();
     if (zoo && zoo->OpenZoo(true)) {
         // The video's share is the second half.
-        MStatisticsModule::ModuleInstance().SendResourceData(EResourcePointKey::reward_video, static_cast<int>(VideoADKey()),
-                                                             EItem::DOLLAR, zoo->sceneData().currentIncomings());
+        MStatisticsModule::ModuleInstance().SendResourceData(EResourcePointKey::reward_video,
+                                                             static_cast<int>(VideoADKey()), EItem::DOLLAR,
+                                                             zoo->sceneData().currentIncomings());
         V::UIModule().ClosePanel<MOpenZooPanel>();
         M::FloatPanel().ChangeCurrency(true, true, true);
     } else {

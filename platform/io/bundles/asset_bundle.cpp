@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-AssetBundle::AssetBundle(std::string shortPath, std::string file) : _shortPath(std::move(shortPath)), _file(std::move(file)) {}
+AssetBundle::AssetBundle(std::string shortPath, std::string file)
+    : _shortPath(std::move(shortPath)), _file(std::move(file)) {}
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::string file) {
     std::optional<std::string> shortPath = BundleFile::Inspect(file);

@@ -11,8 +11,8 @@ namespace Platform {
 
 class AssetBundle;
 
-/// Knows the running instance's open bundles and living assets, without keeping any of them alive, so that whoever names
-/// an asset gets the same one.
+/// Knows the running instance's open bundles and living assets, without keeping any of them alive, so that whoever
+/// names an asset gets the same one.
 class AssetLibrary : public AssetResolver {
 public:
     static AssetLibrary& Current();

@@ -50,7 +50,8 @@ bool Matches(std::string_view shortPath, const Hash128& version, std::string_vie
 }
 
 bool Store(std::string_view shortPath, const Hash128& version, std::string_view file) {
-    return Files::StaysInside(shortPath) && Matches(shortPath, version, file) && Files::Write(FileOf(shortPath, version), file);
+    return Files::StaysInside(shortPath) && Matches(shortPath, version, file) &&
+           Files::Write(FileOf(shortPath, version), file);
 }
 
 bool Clear() {

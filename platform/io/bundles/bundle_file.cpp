@@ -108,7 +108,8 @@ AssetData Decode(std::string_view file) {
 
     AssetData data;
     data.type = *type;
-    data.description = Json::FromBinary({reinterpret_cast<const std::uint8_t*>(description->data()), description->size()});
+    data.description =
+        Json::FromBinary({reinterpret_cast<const std::uint8_t*>(description->data()), description->size()});
     plain.erase(plain.begin(), plain.end() - static_cast<std::ptrdiff_t>(rest.size()));
     data.bytes = std::move(plain);
     return data;

@@ -46,7 +46,8 @@ void BundleRequest::Receive() {
 
     _file = _download->TakeBody();
     if (!Url::IsRemote(_download->url()) || BundleCache::Store(_shortPath, _version, _file)) return;
-    _error = BundleCache::Matches(_shortPath, _version, _file) ? "the cache cannot be written" : "the file is not the version that was asked for";
+    _error = BundleCache::Matches(_shortPath, _version, _file) ? "the cache cannot be written"
+                                                               : "the file is not the version that was asked for";
 }
 
 }  // namespace Platform

@@ -15,7 +15,8 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
         if (alpha == 255) continue;
-        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
 }
 

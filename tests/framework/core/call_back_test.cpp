@@ -10,7 +10,8 @@ class CallBackTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override { Launch(); }
 
-    std::uint32_t Add(float time, char mark, std::function<void()> more = [] {}) {
+    std::uint32_t Add(
+        float time, char mark, std::function<void()> more = [] {}) {
         const auto call = [=, this] {
             _calls += mark;
             more();

@@ -55,7 +55,8 @@ protected:
     }
 
     VStateArgsPtr Reporting() {
-        return std::make_shared<VStateArgs>(Callback<bool>{*this, [this](bool success) { _results.push_back(success); }});
+        return std::make_shared<VStateArgs>(
+            Callback<bool>{*this, [this](bool success) { _results.push_back(success); }});
     }
     std::vector<std::string> Update() {
         _machine->DoUpdate();

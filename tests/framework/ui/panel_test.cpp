@@ -331,7 +331,9 @@ TEST_F(PanelTest, TheFitToolTriesFourTimesTenFramesApart) {
 
 TEST(FitToolTest, MovesEachSideInwardsByItsBorder) {
     using enum VUIFitTool::Side;
-    const auto offset = [](VUIFitTool::Side side) { return VUIFitTool::OffsetFor(side, {10, 20, 960, 400}, {1000, 500}); };
+    const auto offset = [](VUIFitTool::Side side) {
+        return VUIFitTool::OffsetFor(side, {10, 20, 960, 400}, {1000, 500});
+    };
 
     EXPECT_EQ(offset(Top), Vec2(0, -80));
     EXPECT_EQ(offset(Right), Vec2(-30, 0));

@@ -99,7 +99,8 @@ TEST_F(CurrencyBarTest, OverlappingFlightsEndTogetherAndEachIconFliesAllTheWay) 
 
 TEST_F(CurrencyBarTest, AFlightWithoutItsTemplateArrivesAtOnce) {
     int arrivals = 0;
-    const auto icons = Make<MFlyingIcons>(MTools::GetComponentPath("missing"), bar().rectTransform(), [&] { ++arrivals; });
+    const auto icons =
+        Make<MFlyingIcons>(MTools::GetComponentPath("missing"), bar().rectTransform(), [&] { ++arrivals; });
     icons->Fly(kMiddle, kMiddle, {*this, [&] { ++arrivals; }}, 0, 3);
     EXPECT_EQ(arrivals, 2);
 }

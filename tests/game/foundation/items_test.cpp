@@ -73,7 +73,8 @@ TEST_F(ItemsTest, StagesUnlockFeaturesOnceAndInTableOrder) {
     Modify(EItem::GAMESTAGE, 2);
     Modify(EItem::GAMESTAGE, -2);
     Modify(EItem::GAMESTAGE, 2);
-    EXPECT_THAT(opened, ElementsAre(EFunction::GameInnerOptionUI, EFunction::FindCardPropBtn, EFunction::DailyTaskOpen));
+    EXPECT_THAT(opened,
+                ElementsAre(EFunction::GameInnerOptionUI, EFunction::FindCardPropBtn, EFunction::DailyTaskOpen));
     EXPECT_TRUE(M::OpenModule().HasFunction(EFunction::DailyTaskOpen));
     EXPECT_FALSE(M::OpenModule().HasFunction(EFunction::Business));
     EXPECT_FALSE(M::OpenModule().HasFunction(EFunction{10006}));
@@ -120,8 +121,13 @@ TEST(ItemLists, HoldOnlyWhatARowGrants) {
 }
 
 TEST(FormatMoney, GroupsThousands) {
-    for (const auto& [money, text] : {std::pair{0, "0"}, {999, "999"}, {-999, "-999"}, {1000, "1,000"}, {-1500, "-1,500"},
-                                      {1234567, "1,234,567"}, {-kMost - 1, "-2,147,483,648"}}) {
+    for (const auto& [money, text] : {std::pair{0, "0"},
+                                      {999, "999"},
+                                      {-999, "-999"},
+                                      {1000, "1,000"},
+                                      {-1500, "-1,500"},
+                                      {1234567, "1,234,567"},
+                                      {-kMost - 1, "-2,147,483,648"}}) {
         EXPECT_EQ(MTools::FormatMoney(money), text);
     }
 }

@@ -33,15 +33,18 @@ TEST_F(SaveTest, MissingMembersTakeDefaultsAndUnknownOnesAreIgnored) {
 
 TEST_F(SaveTest, AnUnreadableOneIsSetAsideAndTheGameStartsAfresh) {
     const int freshGold = M::ItemModule().GetGold();
-    for (const std::string text : {"{broken", "[1, 2]", R"({"_itemDict": 5})",
-                                   R"({"_itemDict": {"_dataList": [{"_key": 10001, "_num": 7}]}, "_sevendayLogin": "x"})"}) {
+    for (const std::string text :
+         {"{broken", "[1, 2]", R"({"_itemDict": 5})",
+          R"({"_itemDict": {"_dataList": [{"_key": 10001, "_num": 7}]}, "_sevendayLogin": "x"})"}) {
         SCOPED_TRACE(text);
         LoadSave(text);
         EXPECT_EQ(M::ItemModule().GetGold(), freshGold);
         EXPECT_THAT(logs().Take(LogLevel::Error), testing::Contains(testing::StartsWith("整个存档丢失")));
 
         Load();
-        EXPECT_EQ(Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))), text);
+        EXPECT_EQ(
+            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
+            text);
     }
 }
 

@@ -34,7 +34,8 @@ TEST_F(WidgetsTest, RollingMoneyEndsOnTheLatestAmount) {
 }
 
 TEST_F(WidgetsTest, ProgressImageIsCutOffBelowItsLeastWidth) {
-    const Ref<Node> node = Build(R"({"Rect": {}, "Image": {}, "MProgressImage": {"minSize": [40, 30], "maxSize": [400, 30]}})");
+    const Ref<Node> node =
+        Build(R"({"Rect": {}, "Image": {}, "MProgressImage": {"minSize": [40, 30], "maxSize": [400, 30]}})");
     const Image& image = *node->Get<Image>();
 
     node->Get<MProgressImage>()->SetFillAmount(0.05f);
@@ -79,7 +80,8 @@ TEST_F(WidgetsTest, ToggleGroupShowsTheGraphicOfTheLastToggleThatIsOn) {
 }
 
 TEST_F(WidgetsTest, GuideTargetIsScaledUpToItsPanelsRoot) {
-    const Ref<Node> root = Build(R"({"scale": 0.5, "children": [{"name": "row", "scale": 2, "children": [{"name": "buy"}]}]})");
+    const Ref<Node> root =
+        Build(R"({"scale": 0.5, "children": [{"name": "row", "scale": 2, "children": [{"name": "buy"}]}]})");
     EXPECT_EQ(FindTarget(*root, "row/buy").value().scaleOfPanel, Vec2(2));
     EXPECT_TRUE(logs().errors().empty());
 

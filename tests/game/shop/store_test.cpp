@@ -3,17 +3,17 @@
 #include "framework/store/v_iap_module.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/prompts/m_out_app_panel.h"
 #include "game/shop/prompts/m_pop_rate_panel.h"
 #include "game/shop/prompts/m_turntable_panel.h"
+#include "game/shop/sales/m_sale_pack_module.h"
+#include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/shop/store/m_game_iap_helper.h"
 #include "platform/host/application.h"
 #include "platform/io/preferences.h"
-#include "tests/game_support/design_events.h"
-#include "game/shop/piggy/m_deposit_box_module.h"
-#include "game/shop/sales/m_sale_pack_module.h"
-#include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "tests/game/shop/shop_test.h"
+#include "tests/game_support/design_events.h"
 
 namespace Menagerie {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(StoreTest, VisitsClicksAndPurchasesAreReported) {
     Tap("MSalePackPanel/buy");
 
     EXPECT_THAT(events.paths,
-                testing::ElementsAre("Shop:Enter:User", "Shop:Enter:Count", "Shop:cash_1:Click", "Shop:cash_1:Purchased",
-                                     "Shop:Enter:Count", "Piggy.Bank:Click:Full.level.001",
+                testing::ElementsAre("Shop:Enter:User", "Shop:Enter:Count", "Shop:cash_1:Click",
+                                     "Shop:cash_1:Purchased", "Shop:Enter:Count", "Piggy.Bank:Click:Full.level.001",
                                      "Piggy.Bank:Purchased:Full.level.001", "Shop:piggy_1:Purchased",
                                      "Pack:pack_welcome:show", "Pack:pack_welcome:click"));
 }

@@ -28,7 +28,8 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (int i = 0; i <= static_cast<int>(Ease::OutBounce); ++i) {
         const auto ease = static_cast<Ease>(i);
         if (ease == Ease::Step) continue;
-        for (float t = 0; t < 1; t += 0.001f) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.02f) << i << " at " << t;
+        for (float t = 0; t < 1; t += 0.001f)
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.02f) << i << " at " << t;
     }
     EXPECT_GT(Eased(Ease::OutBack, 0.6f), 1.05f);
     EXPECT_LT(Eased(Ease::InBack, 0.4f), -0.05f);
@@ -106,7 +107,11 @@ TEST_F(TweenTest, AnOwnerMayDieInsideItsOwnCallback) {
         node->DestroyNow();
         EXPECT_EQ(++counter->count, 1);
     };
-    Sequence(*owner).AppendCallback(release).Append(SlideTo(1, 0)).AppendCallback(Note("after")).OnComplete(Note("done"));
+    Sequence(*owner)
+        .AppendCallback(release)
+        .Append(SlideTo(1, 0))
+        .AppendCallback(Note("after"))
+        .OnComplete(Note("done"));
     RunFrames(2);
     EXPECT_THAT(notes, ElementsAre());
     EXPECT_EQ(LiveTweenCount(), 0);

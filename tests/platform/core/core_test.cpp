@@ -97,7 +97,8 @@ TEST(DateTimeTest, ParsesOnlyRealDates) {
     EXPECT_EQ(DateTime::Parse("2024-02-29 23:59:59")->AddSeconds(1), DateTime(2024, 3, 1));
     EXPECT_EQ(DateTime(1970, 1, 1).ticks(), 621355968000000000);
     EXPECT_EQ(DateTime(2026, 3, 2).dayOfWeek(), 1);
-    for (const char* text : {"", "2023-02-29", "2024-01-01 24:00:00", "0000-01-01", "2024-1-1", "2024-01-01T00:00:00"}) {
+    for (const char* text :
+         {"", "2023-02-29", "2024-01-01 24:00:00", "0000-01-01", "2024-1-1", "2024-01-01T00:00:00"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }

@@ -58,7 +58,8 @@ TEST_F(PreferencesTest, MovesEveryDamagedFileAside) {
 
 TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrUnwritable) {
     Prefs();
-    EXPECT_THAT([&] { Preferences().Open(dataFolder()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_THAT([&] { Preferences().Open(dataFolder()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     EXPECT_THAT([&] { Preferences().Open(file() + "/below"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }

@@ -23,28 +23,34 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kAtlasPath = "uiproject/assets/vbundles/spriteatlas/icons.spriteatlas";
-constexpr const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-fill="#ff0000" data-border="2 4 6 8">
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-fill="#ff0000" data-border="2 4 6 8">
     <rect width="20" height="20" fill="${fill}"/></svg>)";
 
 int dearSteps = 0;
 
 const Baker kDearFiles({.kind = "test_dear_files", .bake = [](Job& job) {
-    job.EmitFile("dear.txt", job.Cached("test", job.source().text, [&] { return ++dearSteps, job.source().text; }));
-}});
+                            job.EmitFile("dear.txt", job.Cached("test", job.source().text,
+                                                                [&] { return ++dearSteps, job.source().text; }));
+                        }});
 
 class BakeTest : public testing::Test {
 protected:
     BakeTest() {
         Write("a/art/square.svg", kSquare);
         Write("a/sprites/icons.json5", R"({red: "square", blue: {svg: "square", fill: "#0000ff", scale: 2}})");
-        Write("b/sprites/icons.json5", R"({panda: {emoji: "🐼", size: 40, flood: "#00ff00", outline: "#fff", outline_width: 3}})");
-        Write("a/fragments/parts.json5", R"({picture: {params: {sprite: null}, size: 64, Image: {sprite: "=sprite"}}})");
+        Write("b/sprites/icons.json5",
+              R"({panda: {emoji: "🐼", size: 40, flood: "#00ff00", outline: "#fff", outline_width: 3}})");
+        Write("a/fragments/parts.json5",
+              R"({picture: {params: {sprite: null}, size: 64, Image: {sprite: "=sprite"}}})");
         Write("b/panels/shop.json5", R"({children: [{use: "a/picture", name: "logo", sprite: "@icons#panda"}]})");
         Write("b/objects/things/sign.json5", R"({SpriteRenderer: {sprite: "@icons#red"}})");
     }
 
     std::string PathOf(const std::string& name) const { return Files::Join(_folder.path(), name); }
-    void Write(const std::string& source, const std::string& text) { ASSERT_TRUE(Files::Write(PathOf("content/" + source), text)); }
+    void Write(const std::string& source, const std::string& text) {
+        ASSERT_TRUE(Files::Write(PathOf("content/" + source), text));
+    }
 
     Result Run(const std::string& package = "package", const std::string& cache = "cache") {
         return BakePackage({{PathOf("content")}, PathOf(package), PathOf(cache)});
@@ -58,7 +64,8 @@ protected:
 
     std::map<std::string, Hash128> ContentsOf(const std::string& package) const {
         std::map<std::string, Hash128> files;
-        for (const std::string& file : ListFilesBelow(PathOf(package))) files[file] = Hash128::Of(*Files::Read(PathOf(package + "/" + file)));
+        for (const std::string& file : ListFilesBelow(PathOf(package)))
+            files[file] = Hash128::Of(*Files::Read(PathOf(package + "/" + file)));
         return files;
     }
 
@@ -120,10 +127,11 @@ TEST_F(BakeTest, EveryFaultIsReportedOnceInOneRun) {
     Write("c/stray.json5", "{}");
 
     const auto fault = [](const char* place, const char* reason) { return AllOf(HasSubstr(place), HasSubstr(reason)); };
-    const auto expected = ElementsAre(fault("broken.json5:2:", "expected ':'"), fault("faulty.json5:2:", "Imago"),
-                                      fault("faulty.json5:3:", "@icons#absent"), fault("faulty.json5:4:", "colour"),
-                                      fault("c/panels/shop.json5:", "b/panels/shop.json5"), fault("icons.json5:2:", "another \"red\""),
-                                      fault("icons.json5:3:", "\"fil\""), fault("stray.json5:", "no kind folder"));
+    const auto expected =
+        ElementsAre(fault("broken.json5:2:", "expected ':'"), fault("faulty.json5:2:", "Imago"),
+                    fault("faulty.json5:3:", "@icons#absent"), fault("faulty.json5:4:", "colour"),
+                    fault("c/panels/shop.json5:", "b/panels/shop.json5"), fault("icons.json5:2:", "another \"red\""),
+                    fault("icons.json5:3:", "\"fil\""), fault("stray.json5:", "no kind folder"));
     EXPECT_THAT(Run().faults, expected);
     EXPECT_THAT(Run().faults, expected);
 }

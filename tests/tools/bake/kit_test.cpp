@@ -14,7 +14,8 @@ protected:
 TEST_F(KitTest, NoLabelOfTheGalleryLeavesItsBox) {
     const auto stage = BuildTree(Json::Parse(R"({"children": [{"name": "camera", "Camera": {"orthographic": true}},
                                                               {"Canvas": {"camera": "camera"}, "CanvasScaler": {}}]})"));
-    const auto gallery = Package::Load<ObjectTemplate>("uiproject/assets/vbundles/vpanels/kit_gallery.object")->Instantiate(stage->Child(1));
+    const auto gallery = Package::Load<ObjectTemplate>("uiproject/assets/vbundles/vpanels/kit_gallery.object")
+                             ->Instantiate(stage->Child(1));
     RunFrames(2);
 
     const auto labels = gallery->GetAllInChildren<Label>(Search::IncludeInactive);

@@ -103,14 +103,16 @@ Value SwayFields(Value sway, bool isMirrored) {
     const Value alternate = sway.Take("alternate");
     if (!isMirrored) return sway;
 
-    for (const auto& [key, flip] : {std::pair{"rot", glm::vec3(1, -1, -1)}, {"spin", {1, -1, -1}}, {"move", {-1, 1, 1}}}) {
+    for (const auto& [key, flip] :
+         {std::pair{"rot", glm::vec3(1, -1, -1)}, {"spin", {1, -1, -1}}, {"move", {-1, 1, 1}}}) {
         if (!sway.Find(key)) continue;
         const glm::vec3 flipped = ReadVec3(sway[key]) * flip;
         Value list = Value::List(sway.where());
         for (int axis = 0; axis < 3; ++axis) list.items().emplace_back(double{flipped[axis]}, sway.where());
         sway.Set(key, std::move(list));
     }
-    if (!alternate.isNull() && alternate.flag()) sway.Set("phase", Value(sway.NumberOr("phase", 0) + 0.5, sway.where()));
+    if (!alternate.isNull() && alternate.flag())
+        sway.Set("phase", Value(sway.NumberOr("phase", 0) + 0.5, sway.where()));
     return sway;
 }
 
@@ -127,7 +129,8 @@ public:
         outer.smooth = part.FlagOr("smooth", outer.smooth);
         outer.underside = part.FlagOr("underside", outer.underside);
 
-        const std::vector<Spot> spots = pattern ? pattern->lay(part[pattern->name], part, outer.seed) : std::vector{Spot()};
+        const std::vector<Spot> spots =
+            pattern ? pattern->lay(part[pattern->name], part, outer.seed) : std::vector{Spot()};
         for (const Mirror& mirror : MirrorsOf(part)) {
             for (std::size_t index = 0; index < spots.size(); ++index) {
                 Inherited copy = outer;

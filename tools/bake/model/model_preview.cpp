@@ -21,7 +21,8 @@ std::vector<const Source*> FindModels(const SourceTree& tree, const std::vector<
     for (const std::string& pattern : patterns) {
         const std::size_t before = models.size();
         for (const Source& source : tree.sources()) {
-            if (source.kind == "models" && fnmatch(pattern.c_str(), source.name.c_str(), 0) == 0) models.push_back(&source);
+            if (source.kind == "models" && fnmatch(pattern.c_str(), source.name.c_str(), 0) == 0)
+                models.push_back(&source);
         }
         if (models.size() == before) throw std::runtime_error(fmt::format("there is no model \"{}\"", pattern));
     }
@@ -30,9 +31,9 @@ std::vector<const Source*> FindModels(const SourceTree& tree, const std::vector<
 
 void Describe(const Source& model, const SnapshotSubject& subject, glm::ivec2 place) {
     const Platform::Bounds bounds = Shapes::BoundsOf(subject.solid);
-    fmt::print("row {}, column {}: {}, {} triangles, x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}\n", place.y + 1,
-               place.x + 1, model.name, subject.solid.size() + subject.translucent.size(), bounds.min.x, bounds.max.x,
-               bounds.min.y, bounds.max.y, bounds.min.z, bounds.max.z);
+    fmt::print("row {}, column {}: {}, {} triangles, x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}\n",
+               place.y + 1, place.x + 1, model.name, subject.solid.size() + subject.translucent.size(), bounds.min.x,
+               bounds.max.x, bounds.min.y, bounds.max.y, bounds.min.z, bounds.max.z);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void SaveModelPreview(const Options& options, const std::vector<std::string>& pa
     }
 
     if (!Platform::Files::Write(pngFile, sheet.ToPng())) faults.Report({pngFile}, "the file cannot be written");
-    if (const auto lines = faults.Lines(); !lines.empty()) throw std::runtime_error(fmt::to_string(fmt::join(lines, "\n")));
+    if (const auto lines = faults.Lines(); !lines.empty())
+        throw std::runtime_error(fmt::to_string(fmt::join(lines, "\n")));
 }
 
 }  // namespace Bake

@@ -192,7 +192,8 @@ const Pattern* PatternOf(const Value& part) {
     const Pattern* found = nullptr;
     for (const Pattern& pattern : kPatterns) {
         if (!part.Find(pattern.name)) continue;
-        if (found) part.Fail(fmt::format("put \"{}\" or \"{}\" on a group around this part", found->name, pattern.name));
+        if (found)
+            part.Fail(fmt::format("put \"{}\" or \"{}\" on a group around this part", found->name, pattern.name));
         found = &pattern;
     }
     return found;

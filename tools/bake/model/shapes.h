@@ -24,8 +24,8 @@ using Shape = std::vector<Triangle>;
 namespace Shapes {
 
 struct BoxStyle {
-    float round = 0;  ///< Radius of the upright edges.
-    int steps = 1;  ///< Segments in each of them.
+    float round = 0;     ///< Radius of the upright edges.
+    int steps = 1;       ///< Segments in each of them.
     glm::vec2 bevel{0};  ///< Radii of the bottom and of the top edges.
     int bevelSteps = 1;
     glm::vec2 taper{1};  ///< Width and depth of the top, as shares of the bottom's.

@@ -112,7 +112,8 @@ public:
                 for (int i = 0; i < kSamples * kSamples; ++i) {
                     sum += _colors[static_cast<std::size_t>(y + i / kSamples) * _size.x + x + i % kSamples];
                 }
-                const glm::vec4 straight(sum.a > 0 ? glm::vec3(sum) / sum.a : glm::vec3(0), sum.a / (kSamples * kSamples));
+                const glm::vec4 straight(sum.a > 0 ? glm::vec3(sum) / sum.a : glm::vec3(0),
+                                         sum.a / (kSamples * kSamples));
                 const glm::u8vec4 bytes(glm::clamp(straight, 0.f, 1.f) * 255.f + 0.5f);
                 picture.At(x / kSamples, y / kSamples) = {bytes.r, bytes.g, bytes.b, bytes.a};
             }
@@ -155,7 +156,8 @@ Picture TakeSnapshot(const SnapshotSubject& subject, const SnapshotView& view) {
         });
     }
     for (const Triangle& triangle : subject.translucent) {
-        grid.Fill(triangle, lens, false, [&](glm::vec3 weights) { return Blend(triangle, &ShapeVertex::color, weights); });
+        grid.Fill(triangle, lens, false,
+                  [&](glm::vec3 weights) { return Blend(triangle, &ShapeVertex::color, weights); });
     }
     return grid.Resolve();
 }

@@ -37,7 +37,8 @@ unsigned char CellValueOf(int area) {
 }
 
 std::vector<Region> ReadRegions(const Value& list) {
-    const ModelResources noResources{.findPicture = [](const Value& at) -> ModelPicture { at.Fail("no pictures here"); }};
+    const ModelResources noResources{
+        .findPicture = [](const Value& at) -> ModelPicture { at.Fail("no pictures here"); }};
     std::vector<Region> regions;
     std::set<int> areas;
     for (Value part : list.items()) {
@@ -47,7 +48,8 @@ std::vector<Region> ReadRegions(const Value& list) {
         if (region.area != kNotWalkable) areas.insert(region.area);
         regions.push_back(std::move(region));
     }
-    if (areas.size() > NavMeshLayout::kMostAreas) list.Fail(fmt::format("more than {} area ids", NavMeshLayout::kMostAreas));
+    if (areas.size() > NavMeshLayout::kMostAreas)
+        list.Fail(fmt::format("more than {} area ids", NavMeshLayout::kMostAreas));
     return regions;
 }
 
@@ -97,7 +99,8 @@ std::unique_ptr<T, void (*)(T*)> Own(T* object, void (*release)(T*)) {
 
 NavMeshLayout LayoutOf(const rcPolyMesh& mesh) {
     NavMeshLayout layout{.origin = {mesh.bmin[0], mesh.bmin[1], mesh.bmin[2]}, .cellSize = mesh.cs};
-    for (int i = 0; i < mesh.nverts; ++i) layout.cells.insert(layout.cells.end(), {mesh.verts[3 * i], mesh.verts[3 * i + 2]});
+    for (int i = 0; i < mesh.nverts; ++i)
+        layout.cells.insert(layout.cells.end(), {mesh.verts[3 * i], mesh.verts[3 * i + 2]});
     for (int i = 0; i < mesh.npolys; ++i) {
         NavMeshLayout::Polygon& polygon = layout.polygons.emplace_back();
         polygon.area = mesh.areas[i] - 1;
@@ -154,12 +157,14 @@ NavMeshLayout BuildNavMesh(const Value& source) {
     const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
     require(rcCreateHeightfield(&context, *field, map.size.x, map.size.y, &low.x, &high.x, cell, cell));
     for (int i = 0; i < std::ssize(map.values); ++i) {
-        if (map.values[i] != RC_NULL_AREA) rcAddSpan(&context, *field, i % map.size.x, i / map.size.x, 0, 1, map.values[i], 1);
+        if (map.values[i] != RC_NULL_AREA)
+            rcAddSpan(&context, *field, i % map.size.x, i / map.size.x, 0, 1, map.values[i], 1);
     }
 
     const auto compact = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     require(rcBuildCompactHeightfield(&context, kHeadroom, 1, *field, *compact));
-    require(rcErodeWalkableArea(&context, Platform::RoundToInt(ReadFloat(source, "margin", kDefaultMargin) / cell), *compact));
+    require(rcErodeWalkableArea(&context, Platform::RoundToInt(ReadFloat(source, "margin", kDefaultMargin) / cell),
+                                *compact));
     require(rcBuildDistanceField(&context, *compact));
     require(rcBuildRegions(&context, *compact, 0, 0, Platform::RoundToInt(kSmallRegion / (cell * cell))));
 

@@ -158,7 +158,8 @@ void RunJobs(SourceTree& tree, StepCache& cache, Outputs& outputs, FaultLog& fau
     ParallelFor(groups.size(), [&](size_t index) { BakerJob(workshop, groups[index]).Run(); });
 }
 
-void RunLoneJob(SourceTree& tree, StepCache& cache, FaultLog& faults, const Source& source, const std::function<void(Job&)>& work) {
+void RunLoneJob(SourceTree& tree, StepCache& cache, FaultLog& faults, const Source& source,
+                const std::function<void(Job&)>& work) {
     Outputs dropped;
     const Workshop workshop{tree, cache, dropped, faults};
     BakerJob job(workshop, {&source});

@@ -15,6 +15,7 @@ struct Source;
 void RunJobs(SourceTree& tree, StepCache& cache, Outputs& outputs, FaultLog& faults);
 
 /// Runs `work` in place of the source's baker. What it emits is dropped.
-void RunLoneJob(SourceTree& tree, StepCache& cache, FaultLog& faults, const Source& source, const std::function<void(Job&)>& work);
+void RunLoneJob(SourceTree& tree, StepCache& cache, FaultLog& faults, const Source& source,
+                const std::function<void(Job&)>& work);
 
 }  // namespace Bake

@@ -46,7 +46,8 @@ public:
     std::shared_ptr<Asset> FindAsset(std::string_view path) override {
         const auto found = _linker._byShortPath.find(path);
         if (found == _linker._byShortPath.end()) return nullptr;
-        if (_linker._loading.contains(found->second)) throw Platform::JsonError(fmt::format("{} ends up needing itself", path));
+        if (_linker._loading.contains(found->second))
+            throw Platform::JsonError(fmt::format("{} ends up needing itself", path));
 
         _dependant.dependencies.emplace(path);
         return _linker.Load(*found->second);
@@ -60,7 +61,8 @@ private:
 Linker::Linker(Outputs& outputs, FaultLog& faults) : _outputs(outputs), _faults(faults) {
     for (auto& [id, output] : _outputs.assets) {
         const auto [known, isNew] = _byShortPath.emplace(output.shortPath, &output);
-        if (!isNew) Report(output.source, fmt::format("{} also becomes {}", known->second->source.file, output.shortPath));
+        if (!isNew)
+            Report(output.source, fmt::format("{} also becomes {}", known->second->source.file, output.shortPath));
     }
 }
 
@@ -102,7 +104,8 @@ Linker::Target Linker::Locate(std::string_view reference) const {
     if (const auto found = _byShortPath.find(whole); found != _byShortPath.end()) target.output = found->second;
 
     std::vector<std::string> ids = {whole};
-    if (IsReference(whole) && whole.find('/') == std::string::npos) ids = {"@sprites/" + whole.substr(1), "@world_sprites/" + whole.substr(1)};
+    if (IsReference(whole) && whole.find('/') == std::string::npos)
+        ids = {"@sprites/" + whole.substr(1), "@world_sprites/" + whole.substr(1)};
     for (const std::string& id : ids) {
         const auto found = _outputs.assets.find(id);
         if (!target.output && found != _outputs.assets.end()) target.output = &found->second;

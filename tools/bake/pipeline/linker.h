@@ -7,8 +7,8 @@ namespace Bake {
 
 class FaultLog;
 
-/// Turns the "@…" references of all outputs into short paths, and loads each output as the game will, but strictly. That
-/// checks it and shows what it depends on. Needs a running platform instance.
+/// Turns the "@…" references of all outputs into short paths, and loads each output as the game will, but strictly.
+/// That checks it and shows what it depends on. Needs a running platform instance.
 class Linker final : public Catalog {
 public:
     Linker(Outputs& outputs, FaultLog& faults);

@@ -37,7 +37,9 @@ Bundles EncodeBundles(const Outputs& outputs) {
 
     std::vector<Bundle*> work;
     for (auto& [shortPath, bundle] : bundles) work.push_back(&bundle);
-    ParallelFor(work.size(), [&](size_t i) { work[i]->file = BundleFile::Encode(work[i]->output->shortPath, work[i]->output->data); });
+    ParallelFor(work.size(), [&](size_t i) {
+        work[i]->file = BundleFile::Encode(work[i]->output->shortPath, work[i]->output->data);
+    });
     return bundles;
 }
 
@@ -61,7 +63,8 @@ void AddManifest(std::string_view folder, Bundles& bundles) {
         entries.push_back({shortPath.substr(prefix.size()), Hash128::Of(bundle.file), {}});
         for (const std::string& dependency : bundle.output->dependencies) {
             // What is built in is always at hand.
-            if (!dependency.starts_with(Platform::Package::kBuiltInFolder)) entries.back().dependencies.push_back(dependency);
+            if (!dependency.starts_with(Platform::Package::kBuiltInFolder))
+                entries.back().dependencies.push_back(dependency);
         }
     }
 
@@ -85,7 +88,8 @@ void WritePackage(const std::string& packageFolder, const Outputs& outputs, Faul
     }
 
     const auto write = [&](const std::string& path, const std::string& bytes) {
-        if (Files::Read(path) != bytes && !Files::Write(path, bytes)) faults.Report({path}, "the file cannot be written");
+        if (Files::Read(path) != bytes && !Files::Write(path, bytes))
+            faults.Report({path}, "the file cannot be written");
     };
     for (const auto& [shortPath, bundle] : bundles) write(Files::Join(bundleRoot, shortPath), bundle.file);
     for (const auto& [path, bytes] : outputs.files) write(Files::Join(packageFolder, path), bytes);

@@ -15,7 +15,8 @@ std::string Digest(std::string_view bytes) {
 
 }  // namespace
 
-std::string StepCache::Get(std::string_view codeFolder, std::string_view inputs, const std::function<std::string()>& make) {
+std::string StepCache::Get(std::string_view codeFolder, std::string_view inputs,
+                           const std::function<std::string()>& make) {
     if (_folder.empty()) return make();
 
     // An entry starts with the digest of its result, so that a damaged one is made again.

@@ -17,7 +17,8 @@ void BakeSound(Job& job) {
     }));
 }
 
-const Baker kSounds({.kind = "sounds", .folder = "resources", .subfolder = "audio", .extension = ".sound", .bake = BakeSound});
+const Baker kSounds(
+    {.kind = "sounds", .folder = "resources", .subfolder = "audio", .extension = ".sound", .bake = BakeSound});
 
 }  // namespace
 }  // namespace Bake

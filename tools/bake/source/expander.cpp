@@ -86,7 +86,8 @@ std::vector<std::pair<Value, Value>> RoundsOf(const Value& range) {
 }  // namespace
 
 Value Expander::ExpandDocument(const Value& document, const Value& arguments) {
-    Value result = document.isObject() ? Instantiate(document, arguments) : Expand(document, _constants).value_or(Value());
+    Value result =
+        document.isObject() ? Instantiate(document, arguments) : Expand(document, _constants).value_or(Value());
     DropNulls(result);
     return result;
 }

@@ -14,7 +14,8 @@ public:
     /// Gives the unexpanded fragment that a `use` names, or throws.
     using FragmentFinder = std::function<const Value&(const Value& name)>;
 
-    Expander(const Scope& constants, FragmentFinder findFragment) : _constants(constants), _findFragment(std::move(findFragment)) {}
+    Expander(const Scope& constants, FragmentFinder findFragment)
+        : _constants(constants), _findFragment(std::move(findFragment)) {}
 
     /// Expands a whole source, as if the arguments stood beside a `use` of it.
     Value ExpandDocument(const Value& document, const Value& arguments = Value::Object());

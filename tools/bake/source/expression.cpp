@@ -39,7 +39,8 @@ const std::map<std::string_view, double (*)(double)> kUnaryFunctions = {
 /// Recursive descent that works the value out as it reads; one function for each level of precedence.
 class Evaluator {
 public:
-    Evaluator(std::string_view text, const Scope& scope, const Location& where) : _text(text), _rest(text), _scope(scope), _where(where) {}
+    Evaluator(std::string_view text, const Scope& scope, const Location& where)
+        : _text(text), _rest(text), _scope(scope), _where(where) {}
 
     Value Run() {
         Value result = Conditional();
@@ -189,19 +190,22 @@ private:
             return member ? *member : Value();
         }
         const double index = NumberOf(key);
-        if (!from.isList() || index < 0 || index >= static_cast<double>(from.items().size())) Fail(fmt::format("{} has no item {}", from.Dump(), index));
+        if (!from.isList() || index < 0 || index >= static_cast<double>(from.items().size()))
+            Fail(fmt::format("{} has no item {}", from.Dump(), index));
         return from.items()[static_cast<size_t>(index)];
     }
 
     /// Lists combine item by item, with each other or with a number; `+` joins texts.
     Value Combine(char operation, const Value& left, const Value& right) const {
         if (_skipping) return Value();
-        if (operation == '+' && (left.isString() || right.isString())) return Value(AsText(left) + AsText(right), _where);
+        if (operation == '+' && (left.isString() || right.isString()))
+            return Value(AsText(left) + AsText(right), _where);
         if (left.isList() || right.isList()) {
             Value list = Value::List(_where);
             for (size_t i = 0; i < (left.isList() ? left : right).items().size(); ++i) {
                 const Value index(static_cast<double>(i));
-                list.items().push_back(Combine(operation, left.isList() ? Select(left, index) : left, right.isList() ? Select(right, index) : right));
+                list.items().push_back(Combine(operation, left.isList() ? Select(left, index) : left,
+                                               right.isList() ? Select(right, index) : right));
             }
             return list;
         }
@@ -252,7 +256,9 @@ private:
         if (!Accept(token)) Fail(fmt::format("expected '{}'", token));
     }
 
-    [[noreturn]] void Fail(const std::string& reason) const { throw ContentError(_where, fmt::format("{} in \"{}\"", reason, _text)); }
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw ContentError(_where, fmt::format("{} in \"{}\"", reason, _text));
+    }
 
     std::string_view _text;
     std::string_view _rest;

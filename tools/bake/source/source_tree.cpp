@@ -35,7 +35,9 @@ SourceTree::SourceTree(const std::vector<std::string>& folders, FaultLog& faults
 void SourceTree::AddFile(const std::string& folder, const std::string& relativePath) {
     const std::string file = Files::Join(folder, relativePath);
     std::vector<std::string> steps = Text::Split(relativePath, '/');
-    const auto isKind = [&](size_t step) { return step + 1 < steps.size() && Registry::Instance().bakers.contains(steps[step]); };
+    const auto isKind = [&](size_t step) {
+        return step + 1 < steps.size() && Registry::Instance().bakers.contains(steps[step]);
+    };
     if (isKind(0)) steps.insert(steps.begin(), Files::NameOf(folder));
     if (!isKind(1)) return _faults.Report({file}, "the file lies in no kind folder; see docs/content/README.md");
 
@@ -80,12 +82,14 @@ void SourceTree::Define(const Source& source) {
     if (source.kind == "fragments") {
         for (const auto& [name, fragment] : Parsed(source).members()) {
             const auto [known, isNew] = _fragments.emplace(Files::Join(source.area, name), &fragment);
-            if (!isNew) fragment.Fail(fmt::format("\"{}\" is also defined at {}", name, known->second->where().ToString()));
+            if (!isNew)
+                fragment.Fail(fmt::format("\"{}\" is also defined at {}", name, known->second->where().ToString()));
         }
     } else if (source.kind == "constants") {
         const Value constants = Expand(source);
         for (const auto& [name, value] : constants.members()) {
-            if (const Value* known = _constants.Find(name)) value.Fail(fmt::format("\"{}\" is also defined at {}", name, known->where().ToString()));
+            if (const Value* known = _constants.Find(name))
+                value.Fail(fmt::format("\"{}\" is also defined at {}", name, known->where().ToString()));
             _constants.Set(name, value);
         }
     }

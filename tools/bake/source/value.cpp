@@ -25,7 +25,8 @@ Value::Value(bool flag, Location where) : _kind(Kind::Bool), _number(flag), _whe
 
 Value::Value(double number, Location where) : _kind(Kind::Number), _number(number), _where(std::move(where)) {}
 
-Value::Value(std::string text, Location where) : _kind(Kind::String), _text(std::move(text)), _where(std::move(where)) {}
+Value::Value(std::string text, Location where)
+    : _kind(Kind::String), _text(std::move(text)), _where(std::move(where)) {}
 
 Value Value::List(Location where) {
     Value list;
@@ -91,7 +92,8 @@ double Value::number() const {
 
 int Value::integer() const {
     constexpr double kLimit = 2e9;
-    if (number() != std::floor(_number) || std::abs(_number) > kLimit) Fail(fmt::format("expected a whole number, not {}", _number));
+    if (number() != std::floor(_number) || std::abs(_number) > kLimit)
+        Fail(fmt::format("expected a whole number, not {}", _number));
     return static_cast<int>(_number);
 }
 

@@ -82,7 +82,9 @@ private:
 
     std::string ParseWord() {
         size_t length = 0;
-        while (length < _rest.size() && (std::isalnum(static_cast<unsigned char>(_rest[length])) || _rest[length] == '_')) ++length;
+        while (length < _rest.size() &&
+               (std::isalnum(static_cast<unsigned char>(_rest[length])) || _rest[length] == '_'))
+            ++length;
         return std::string(Advance(length));
     }
 
@@ -111,7 +113,8 @@ private:
         } else if (letter == "u") {
             const std::string_view digits = Advance(4);
             unsigned code = 0;
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr != digits.data() + 4) Fail("malformed \\u escape");
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr != digits.data() + 4)
+                Fail("malformed \\u escape");
             AppendUtf8(text, code);
         } else {
             text += letter;

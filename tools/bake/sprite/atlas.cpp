@@ -27,7 +27,8 @@ struct NamedSprite {
 
 std::shared_ptr<Platform::Texture> ToTexture(const Picture& picture) {
     const std::uint8_t* bytes = &picture.pixels.front().r;
-    return std::make_shared<Platform::Texture>(picture.width, picture.height, std::vector(bytes, bytes + picture.pixels.size() * sizeof(Pixel)));
+    return std::make_shared<Platform::Texture>(picture.width, picture.height,
+                                               std::vector(bytes, bytes + picture.pixels.size() * sizeof(Pixel)));
 }
 
 int CellSide(int side) {
@@ -44,7 +45,8 @@ std::vector<NamedSprite> DrawSprites(Job& job, const std::vector<const Source*>&
                 // Blank until drawn, so that a faulty recipe is not reported again wherever its sprite is named.
                 sprites.push_back({name, recipe, {Picture(1, 1), {}}});
             } else if (known->recipe.Dump() != recipe.Dump()) {
-                job.Report(recipe.where(), fmt::format("the atlas has another \"{}\" from {}", name, known->recipe.where().ToString()));
+                job.Report(recipe.where(),
+                           fmt::format("the atlas has another \"{}\" from {}", name, known->recipe.where().ToString()));
             }
         }
     }
@@ -72,7 +74,8 @@ void PlaceCells(std::vector<stbrp_rect>& cells) {
 void CopyIntoCell(const Picture& picture, const stbrp_rect& cell, Picture& page) {
     for (int y = 0; y < cell.h; ++y) {
         for (int x = 0; x < cell.w; ++x) {
-            page.At(cell.x + x, cell.y + y) = picture.At(std::clamp(x - kMargin, 0, picture.width - 1), std::clamp(y - kMargin, 0, picture.height - 1));
+            page.At(cell.x + x, cell.y + y) = picture.At(std::clamp(x - kMargin, 0, picture.width - 1),
+                                                         std::clamp(y - kMargin, 0, picture.height - 1));
         }
     }
 }
@@ -87,7 +90,8 @@ void AddPage(SpriteAtlas& atlas, const std::vector<NamedSprite>& sprites, const 
 
     for (const stbrp_rect& cell : cells) {
         const NamedSprite& sprite = sprites[static_cast<size_t>(cell.id)];
-        const Platform::Vec4 place(cell.x + kMargin, cell.y + kMargin, sprite.drawn.picture.width, sprite.drawn.picture.height);
+        const Platform::Vec4 place(cell.x + kMargin, cell.y + kMargin, sprite.drawn.picture.width,
+                                   sprite.drawn.picture.height);
         Platform::SpriteLayout layout = sprite.drawn.layout;
         layout.rect = {place.x, place.y, place.z, place.w};
         atlas.AddSprite(sprite.name, static_cast<int>(atlas.pages().size()) - 1, layout);
@@ -97,13 +101,15 @@ void AddPage(SpriteAtlas& atlas, const std::vector<NamedSprite>& sprites, const 
 AssetData Pack(const std::vector<NamedSprite>& sprites) {
     std::vector<stbrp_rect> waiting;
     for (const NamedSprite& sprite : sprites) {
-        waiting.push_back({static_cast<int>(waiting.size()), CellSide(sprite.drawn.picture.width), CellSide(sprite.drawn.picture.height), 0, 0, 0});
+        waiting.push_back({static_cast<int>(waiting.size()), CellSide(sprite.drawn.picture.width),
+                           CellSide(sprite.drawn.picture.height), 0, 0, 0});
     }
 
     SpriteAtlas atlas;
     while (!waiting.empty()) {
         PlaceCells(waiting);
-        const auto placed = std::ranges::stable_partition(waiting, [](const stbrp_rect& cell) { return !cell.was_packed; });
+        const auto placed =
+            std::ranges::stable_partition(waiting, [](const stbrp_rect& cell) { return !cell.was_packed; });
         AddPage(atlas, sprites, {placed.begin(), placed.end()});
         waiting.erase(placed.begin(), placed.end());
     }
@@ -114,7 +120,8 @@ AssetData BuildAtlas(Job& job, const std::vector<const Source*>& sources) {
     std::vector<NamedSprite> sprites = DrawSprites(job, sources);
     std::string inputs = "atlas";
     for (NamedSprite& sprite : sprites) {
-        inputs += fmt::format(" {} {} {}", sprite.name, Platform::ToJson(sprite.drawn.layout).Dump(), Platform::Hash128::Of(sprite.drawn.picture.ToBytes()).ToString());
+        inputs += fmt::format(" {} {} {}", sprite.name, Platform::ToJson(sprite.drawn.layout).Dump(),
+                              Platform::Hash128::Of(sprite.drawn.picture.ToBytes()).ToString());
     }
     return job.CachedAsset("sprite", inputs, [&] { return Pack(sprites); });
 }

@@ -24,7 +24,9 @@ Pixel Over(Pixel top, Pixel under) {
     if (top.a == 255 || under.a == 0) return top;
     const float topShare = top.a / 255.f;
     const float underShare = under.a / 255.f * (1 - topShare);
-    const auto mix = [&](float a, float b) { return ToByte((a * topShare + b * underShare) / (topShare + underShare)); };
+    const auto mix = [&](float a, float b) {
+        return ToByte((a * topShare + b * underShare) / (topShare + underShare));
+    };
     return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), ToByte((topShare + underShare) * 255)};
 }
 
@@ -37,7 +39,8 @@ Pixel Pixel::Parse(const Value& text) {
 
     std::uint32_t bits = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) text.Fail(fmt::format("\"{}\" is not a colour", text.text()));
+    if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end)
+        text.Fail(fmt::format("\"{}\" is not a colour", text.text()));
     const auto byte = [&](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
     return {byte(24), byte(16), byte(8), byte(0)};
 }
@@ -48,19 +51,22 @@ Pixel Pixel::FromPremultipliedBgra(const std::uint8_t* bytes) {
     return {ToByte(bytes[2] * scale), ToByte(bytes[1] * scale), ToByte(bytes[0] * scale), bytes[3]};
 }
 
-Picture::Picture(int width, int height, Pixel fill) : width(width), height(height), pixels(static_cast<size_t>(width * height), fill) {}
+Picture::Picture(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width * height), fill) {}
 
 void Picture::Draw(const Picture& over, int left, int top) {
     for (int y = std::max(top, 0); y < std::min(top + over.height, height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(left + over.width, width); ++x) At(x, y) = Over(over.At(x - left, y - top), At(x, y));
+        for (int x = std::max(left, 0); x < std::min(left + over.width, width); ++x)
+            At(x, y) = Over(over.At(x - left, y - top), At(x, y));
     }
 }
 
 Picture Picture::Resized(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
     Picture result(newWidth, newHeight);
-    stbir_resize_uint8_generic(&pixels[0].r, width, height, 0, &result.pixels[0].r, newWidth, newHeight, 0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP,
-                               STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
+    stbir_resize_uint8_generic(&pixels[0].r, width, height, 0, &result.pixels[0].r, newWidth, newHeight, 0, kChannels,
+                               kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR,
+                               nullptr);
     return result;
 }
 
@@ -99,13 +105,16 @@ void Picture::Recolour(Pixel tint) {
     for (Pixel& pixel : pixels) {
         // Lifted, so that a mid-tone comes out near the tint itself.
         const float light = 0.3f + 0.9f * (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
-        pixel = {ToByte(tint.r * light), ToByte(tint.g * light), ToByte(tint.b * light), ToByte(pixel.a / 255.f * tint.a)};
+        pixel = {ToByte(tint.r * light), ToByte(tint.g * light), ToByte(tint.b * light),
+                 ToByte(pixel.a / 255.f * tint.a)};
     }
 }
 
 std::string Picture::ToPng() const {
     std::string png;
-    const auto append = [](void* target, void* bytes, int size) { static_cast<std::string*>(target)->append(static_cast<char*>(bytes), static_cast<size_t>(size)); };
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<char*>(bytes), static_cast<size_t>(size));
+    };
     stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), 0);
     return png;
 }

@@ -21,7 +21,8 @@ namespace Text = Platform::Text;
 
 }  // namespace
 
-std::optional<SvgTag> SvgTag::Find(std::string_view svg, std::string_view element, const std::string& file, size_t from) {
+std::optional<SvgTag> SvgTag::Find(std::string_view svg, std::string_view element, const std::string& file,
+                                   size_t from) {
     const std::string opening = "<" + std::string(element);
     const size_t begin = svg.find(opening, from);
     if (begin == std::string_view::npos) return std::nullopt;
@@ -60,7 +61,8 @@ Picture RasterizeSvg(const std::string& svg, int width, int height, const Locati
     constexpr int kBytesPerPixel = 4;
     Picture picture(width, height);
     std::vector<std::uint8_t> bytes(picture.pixels.size() * kBytesPerPixel);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_ARGB32, width, height, width * kBytesPerPixel);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_ARGB32, width, height, width * kBytesPerPixel);
     cairo_t* pen = cairo_create(surface);
     cairo_scale(pen, width / viewport.width, height / viewport.height);
     const bool isDrawn = rsvg_handle_render_document(handle.get(), pen, &viewport, &error);
@@ -68,13 +70,15 @@ Picture RasterizeSvg(const std::string& svg, int width, int height, const Locati
     cairo_surface_destroy(surface);
     if (!isDrawn) Fail(error, where);
 
-    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = Pixel::FromPremultipliedBgra(&bytes[i * kBytesPerPixel]);
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = Pixel::FromPremultipliedBgra(&bytes[i * kBytesPerPixel]);
     return picture;
 }
 
 std::string ToDataUri(const Picture& picture) {
     const std::string png = picture.ToPng();
-    const std::unique_ptr<gchar, decltype(&g_free)> base64(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> base64(
+        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
     return std::string("data:image/png;base64,") + base64.get();
 }
 

@@ -14,7 +14,8 @@ struct SvgTag {
     /// Located at their line of the file. Those that read as numbers are numbers.
     Value attributes;
 
-    static std::optional<SvgTag> Find(std::string_view svg, std::string_view element, const std::string& file, size_t from = 0);
+    static std::optional<SvgTag> Find(std::string_view svg, std::string_view element, const std::string& file,
+                                      size_t from = 0);
 };
 
 /// Draws plain SVG, stretched from the size that its root states to the size given.

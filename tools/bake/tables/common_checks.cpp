@@ -37,8 +37,10 @@ const TableCheck kText("Text", [](const Table& table) {
     for (const char* language : {"english", "french", "german", "portuguese", "spanish"}) {
         table[language].Each("is empty", [](const Json& text) { return !text.AsString().empty(); });
     }
-    table.Each<TextRowData>("has placeholders that differ between languages", [](const auto& row) { return LanguagesAgree(row, PlaceholdersOf); });
-    table.Each<TextRowData>("begins with width|height~ in only some languages", [](const auto& row) { return LanguagesAgree(row, BeginsWithBubbleSize); });
+    table.Each<TextRowData>("has placeholders that differ between languages",
+                            [](const auto& row) { return LanguagesAgree(row, PlaceholdersOf); });
+    table.Each<TextRowData>("begins with width|height~ in only some languages",
+                            [](const auto& row) { return LanguagesAgree(row, BeginsWithBubbleSize); });
 });
 
 const TableCheck kAudio("Audio", [](const Table& table) {

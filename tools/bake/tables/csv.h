@@ -13,8 +13,8 @@ struct CsvLine {
     std::vector<std::string> cells;
 };
 
-/// Cuts a text into lines of cells. A cell in double quotes may hold commas, line breaks and doubled quotes, and "\n" in
-/// any cell is a line break. Blank lines and those that begin with "#" are left out. Throws `ContentError`.
+/// Cuts a text into lines of cells. A cell in double quotes may hold commas, line breaks and doubled quotes, and "\n"
+/// in any cell is a line break. Blank lines and those that begin with "#" are left out. Throws `ContentError`.
 std::vector<CsvLine> ReadCsv(std::string_view text, const std::string& file);
 
 }  // namespace Bake

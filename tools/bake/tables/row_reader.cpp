@@ -28,7 +28,8 @@ bool IsWellFormed(std::string_view cell, std::string_view separator1, std::strin
         const std::optional<int> number = Text::ParseInt(cell);
         return number && std::in_range<T>(*number);
     } else if constexpr (requires { T::length(); }) {
-        return std::ssize(Cells::Split(cell, separator1)) == T::length() && IsWellFormed<std::vector<float>>(cell, separator1);
+        return std::ssize(Cells::Split(cell, separator1)) == T::length() &&
+               IsWellFormed<std::vector<float>>(cell, separator1);
     } else if constexpr (requires(T wrapper) { wrapper.list; }) {
         return IsWellFormed<decltype(T::list)>(cell, separator1);
     } else {
@@ -85,7 +86,8 @@ std::vector<TableKind> ListTableKinds() {
 
 const TableKind* FindTableKind(std::string_view name) {
     static const std::vector<TableKind> kinds = ListTableKinds();
-    const auto found = std::ranges::find_if(kinds, [name](const TableKind& kind) { return Text::EqualsIgnoringCase(kind.name, name); });
+    const auto found = std::ranges::find_if(
+        kinds, [name](const TableKind& kind) { return Text::EqualsIgnoringCase(kind.name, name); });
     return found == kinds.end() ? nullptr : &*found;
 }
 

@@ -9,8 +9,10 @@ const TableCheck kIncentive("Incentive", [](const Table& table) {
     table["itemID"].IfSet().NamesRow("Item");
     // Sheets load in the order of their names, and the first is the table's default.
     const std::vector<std::string> sheets = table.catalog().List("tables");
-    const auto first = std::ranges::find_if(sheets, [](const std::string& id) { return id.starts_with("@tables/incentive/"); });
-    table.Require(first != sheets.end() && *first == "@tables/incentive/incentive_normal", "incentive_normal must be the first sheet by name");
+    const auto first =
+        std::ranges::find_if(sheets, [](const std::string& id) { return id.starts_with("@tables/incentive/"); });
+    table.Require(first != sheets.end() && *first == "@tables/incentive/incentive_normal",
+                  "incentive_normal must be the first sheet by name");
 });
 
 const TableCheck kHopper("Hopper", [](const Table& table) { table["hopper_param"].IsUnique(); });

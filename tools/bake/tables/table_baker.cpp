@@ -28,7 +28,8 @@ void ReadRows(Job& job, const Source& source, const TableKind& kind, std::vector
 
     for (const CsvLine& line : std::span(lines).subspan(1)) {
         if (line.cells.size() != kind.columns.size()) {
-            job.Report(line.where, fmt::format("{} cells for {} columns; a cell with a comma needs quotes", line.cells.size(), kind.columns.size()));
+            job.Report(line.where, fmt::format("{} cells for {} columns; a cell with a comma needs quotes",
+                                               line.cells.size(), kind.columns.size()));
             continue;
         }
         try {
@@ -43,7 +44,8 @@ void ReportDuplicateKeys(Job& job, const std::vector<TableRow>& rows) {
     std::map<int, const TableRow*> firstOfKey;
     for (const TableRow& row : rows) {
         const auto [first, isNew] = firstOfKey.emplace(row.key(), &row);
-        if (!isNew) job.Report(row.where, fmt::format("key {} is taken by {}", row.key(), first->second->where.ToString()));
+        if (!isNew)
+            job.Report(row.where, fmt::format("key {} is taken by {}", row.key(), first->second->where.ToString()));
     }
 }
 
@@ -53,7 +55,8 @@ void CheckPaths(const Table& table, const TableKind& kind) {
         table[column].Each("is no asset", [&table](const Json& value) {
             if (!value.isString()) return true;
             const std::string& text = value.AsString();
-            const bool isPath = Platform::Text::Contains(text, "/assets/vbundles/") && Platform::Text::Contains(text, ".");
+            const bool isPath =
+                Platform::Text::Contains(text, "/assets/vbundles/") && Platform::Text::Contains(text, ".");
             return (!isPath && !text.starts_with('@')) || table.catalog().Find(text);
         });
     }

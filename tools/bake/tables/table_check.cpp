@@ -97,7 +97,8 @@ Column Column::After(std::string_view prefixColumn) const {
 
 const Column& Column::EachWhole(std::string_view complaint, const std::function<bool(const Json&)>& isSound) const {
     for (const Cell& cell : _cells) {
-        if (!isSound(cell.value)) _catalog->Report(cell.row->where, fmt::format("{} {} {}", _name, cell.value.Dump(), complaint));
+        if (!isSound(cell.value))
+            _catalog->Report(cell.row->where, fmt::format("{} {} {}", _name, cell.value.Dump(), complaint));
     }
     return *this;
 }
@@ -109,9 +110,8 @@ const Column& Column::Each(std::string_view complaint, const std::function<bool(
 
 const Column& Column::NamesRow(std::string_view table) const {
     const std::set<int> keys = KeysOf(table, *_catalog);
-    return Each(fmt::format("is no row of {}", table), [&](const Json& value) {
-        return keys.empty() || keys.contains(static_cast<int>(value.AsDouble()));
-    });
+    return Each(fmt::format("is no row of {}", table),
+                [&](const Json& value) { return keys.empty() || keys.contains(static_cast<int>(value.AsDouble())); });
 }
 
 const Column& Column::NamesSprite(std::string_view atlas) const {
@@ -129,8 +129,10 @@ const Column& Column::AtLeast(double lowest) const {
 }
 
 const Column& Column::Between(double lowest, double highest) const {
-    const std::string complaint = lowest == highest ? fmt::format("must be {}", lowest) : fmt::format("is not from {} to {}", lowest, highest);
-    return Each(complaint, [=](const Json& value) { return value.AsDouble() >= lowest && value.AsDouble() <= highest; });
+    const std::string complaint =
+        lowest == highest ? fmt::format("must be {}", lowest) : fmt::format("is not from {} to {}", lowest, highest);
+    return Each(complaint,
+                [=](const Json& value) { return value.AsDouble() >= lowest && value.AsDouble() <= highest; });
 }
 
 const Column& Column::IsUnique() const {
@@ -142,17 +144,20 @@ const Column& Column::Covers(int first, int last) const {
     std::set<int> present;
     for (const Cell& cell : Flattened()._cells) present.insert(cell.value.AsInt());
     for (int wanted = first; wanted <= last; ++wanted) {
-        if (!present.contains(wanted)) _catalog->Report(_source, fmt::format("the code needs a row with {} {}", _name, wanted));
+        if (!present.contains(wanted))
+            _catalog->Report(_source, fmt::format("the code needs a row with {} {}", _name, wanted));
     }
     return *this;
 }
 
 const Column& Column::HasLength(size_t length) const {
-    return EachWhole(fmt::format("must have {} values", length), [=](const Json& list) { return list.size() == length; });
+    return EachWhole(fmt::format("must have {} values", length),
+                     [=](const Json& list) { return list.size() == length; });
 }
 
 const Column& Column::HasLengthOfAtLeast(size_t length) const {
-    return EachWhole(fmt::format("must have at least {} values", length), [=](const Json& list) { return list.size() >= length; });
+    return EachWhole(fmt::format("must have at least {} values", length),
+                     [=](const Json& list) { return list.size() >= length; });
 }
 
 const Column& Column::HoldsPairs() const {
@@ -166,7 +171,8 @@ Column Table::operator[](std::string_view name) const {
     Column column(_catalog, _source, std::string(name));
     for (const TableRow* row : _rows) {
         const Json* value = row->cells.Find(name);
-        if (!value) throw ContentError(_source, fmt::format("a check asks for the column \"{}\", which does not exist", name));
+        if (!value)
+            throw ContentError(_source, fmt::format("a check asks for the column \"{}\", which does not exist", name));
         column._cells.push_back({row, *value});
     }
     return column;

@@ -20,8 +20,8 @@ struct TableRow {
     int key() const { return cells["key"].AsInt(); }
 };
 
-/// The cells of one column. Each check reports the rows that fail it and returns the column, for the next check. One that
-/// looks at single values looks at every value of a list.
+/// The cells of one column. Each check reports the rows that fail it and returns the column, for the next check. One
+/// that looks at single values looks at every value of a list.
 class Column {
 public:
     /// Only the element at that index of each list; on a list of lists, `OfEach` is that element of each inner list.
@@ -63,14 +63,16 @@ private:
         Platform::Json value;
     };
 
-    Column(Catalog& catalog, Location source, std::string name) : _catalog(&catalog), _source(std::move(source)), _name(std::move(name)) {}
+    Column(Catalog& catalog, Location source, std::string name)
+        : _catalog(&catalog), _source(std::move(source)), _name(std::move(name)) {}
 
     Column With(std::vector<Cell> cells) const;
     /// One cell for each single value.
     Column Flattened() const;
     /// One cell for each inner list.
     Column InnerLists() const;
-    const Column& EachWhole(std::string_view complaint, const std::function<bool(const Platform::Json&)>& isSound) const;
+    const Column& EachWhole(std::string_view complaint,
+                            const std::function<bool(const Platform::Json&)>& isSound) const;
 
     Catalog* _catalog;
     Location _source;
@@ -81,7 +83,8 @@ private:
 /// The rows of one sheet, or some of them, as a `TableCheck` sees them.
 class Table {
 public:
-    Table(Catalog& catalog, Location source, std::vector<const TableRow*> rows) : _catalog(catalog), _source(std::move(source)), _rows(std::move(rows)) {}
+    Table(Catalog& catalog, Location source, std::vector<const TableRow*> rows)
+        : _catalog(catalog), _source(std::move(source)), _rows(std::move(rows)) {}
 
     /// Throws for a column that the table does not have.
     Column operator[](std::string_view column) const;

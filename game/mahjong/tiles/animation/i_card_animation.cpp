@@ -1,6 +1,5 @@
 #include "game/mahjong/tiles/animation/i_card_animation.h"
 
-
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
 

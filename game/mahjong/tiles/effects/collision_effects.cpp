@@ -3,11 +3,11 @@
 #include "framework/core/v.h"
 #include "framework/tables/row_bases.h"
 #include "game/foundation/constants/e_layer.h"
+#include "game/mahjong/level/m_time_scale.h"
 #include "game/mahjong/level/mahjong_asset_define.h"
 #include "platform/anim/tween.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "game/mahjong/level/m_time_scale.h"
 
 namespace Menagerie::MahjPlayGameLogic {
 namespace {
@@ -60,7 +60,9 @@ void AimCardEffect::BeginSlowMotion() {
     const auto slowDown = [](float scale) {
         if (Time::timeScale() != 1) MTimeScale::ChangeTimeScale(ETimeScaleFactor::MahjGame, scale);
     };
-    TweenValue(*this, kFirstTimeScale, kLastTimeScale, kSlowMotionSeconds, slowDown).OnComplete([this] { EndSlowMotion(); });
+    TweenValue(*this, kFirstTimeScale, kLastTimeScale, kSlowMotionSeconds, slowDown).OnComplete([this] {
+        EndSlowMotion();
+    });
 }
 
 void AimCardEffect::EndSlowMotion() {

@@ -1,12 +1,12 @@
 #include "game/mahjong/tiles/effects/firework_effects.h"
 
+#include "framework/core/v.h"
 #include "game/foundation/constants/c_audio_id.h"
 #include "game/foundation/tools/m_tools.h"
 #include "game/mahjong/board/m_card_layout.h"
 #include "game/mahjong/tiles/i_card.h"
-#include "platform/core/random.h"
-#include "framework/core/v.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 
 namespace Menagerie::MahjPlayGameLogic {

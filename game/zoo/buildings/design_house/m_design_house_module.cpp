@@ -23,7 +23,8 @@ MDesignHouseModule& M::DesignHouseModule() {
 }
 
 bool MArchive::Try2UnLockBluePrint(int id) {
-    if (std::ranges::count(_mBluePrintDatas, static_cast<MBluePrintID>(id), &MBluePrintData::BluePrintID) > 0) return false;
+    if (std::ranges::count(_mBluePrintDatas, static_cast<MBluePrintID>(id), &MBluePrintData::BluePrintID) > 0)
+        return false;
 
     _mBluePrintDatas.push_back(std::make_shared<MBluePrintData>(id));
     return true;

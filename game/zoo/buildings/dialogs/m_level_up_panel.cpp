@@ -77,7 +77,8 @@ void MLevelUpPanel::Open(bool direct, const VArgs& args) {
     std::vector<std::string> icons;
     if (MBussinessScene* scene = MBussinessScene::Current()) {
         for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
-            if (const auto level = UnlockedLevel(row, scene->sceneData(), _showLevel, _dataLevel)) icons.push_back(row.icons[*level]);
+            if (const auto level = UnlockedLevel(row, scene->sceneData(), _showLevel, _dataLevel))
+                icons.push_back(row.icons[*level]);
         }
         scene->DestroyBuildingPreview();
     }
@@ -95,7 +96,8 @@ void MLevelUpPanel::ShowIcons(const std::vector<std::string>& spriteNames) {
     float index = 0;
     for (const std::string& name : spriteNames) {
         const auto icon = MakeChild<MBaseUIComp>(kIconTemplate, row.node());
-        icon->GetView<LevelUpUnLockBuildingItemView>()->icon_image->SetSprite(MTools::GetSprite(EAtlas::building_icons, name));
+        icon->GetView<LevelUpUnLockBuildingItemView>()->icon_image->SetSprite(
+            MTools::GetSprite(EAtlas::building_icons, name));
         _unlockBuildingItems.push_back(icon);
 
         // The icons of several levels at once move closer together, to stay on the screen.

@@ -25,14 +25,16 @@ struct EditToolsView : VView {
     Ref<Node> back_transform;
     Ref<SpriteRenderer> flag_spriterenderer;
 
-    VIEW_FIELDS(EditToolsView, arraws_transform, right_transform, left_transform, forward_transform, back_transform, flag_spriterenderer);
+    VIEW_FIELDS(EditToolsView, arraws_transform, right_transform, left_transform, forward_transform, back_transform,
+                flag_spriterenderer);
 };
 
 std::string MBuildingEditTools::TemplatePath() {
     return V::GetABPath(kResourcesProject, "building_edit_tools.object");
 }
 
-MBuildingEditTools::MBuildingEditTools() : _model(V::LoadModule().GetInstance(TemplatePath())), _view(_model->Get<EditToolsView>()) {
+MBuildingEditTools::MBuildingEditTools()
+    : _model(V::LoadModule().GetInstance(TemplatePath())), _view(_model->Get<EditToolsView>()) {
     Unbind();
 }
 
@@ -105,7 +107,9 @@ void MBuildingEditTools::SendArrow(const Ref<Node>& arrow, Vec3 direction, float
     const Vec3 point = kArrowStart + direction * (toEdge + kArrowGap);
     arrow->SetLocalPosition(kArrowStart);
     TweenLocalMove(*this, arrow, point, 0.6f).SetEase(Ease::OutBack).OnComplete([=, this] {
-        TweenLocalMove(*this, arrow, point + direction * kArrowBob, 1).SetDelay(1).SetLoops(Tween::kForever, Loop::Yoyo);
+        TweenLocalMove(*this, arrow, point + direction * kArrowBob, 1)
+            .SetDelay(1)
+            .SetLoops(Tween::kForever, Loop::Yoyo);
     });
 }
 

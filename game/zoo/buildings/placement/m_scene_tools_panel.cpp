@@ -67,7 +67,10 @@ struct SceneToolsView : VView {
     Ref<Button> upgrade_button;
     Ref<Button> confirm_button;
 
-    VIEW_FIELDS(SceneToolsView, area_info_recttransform, area_name_label, area_icon_image, tips_lab_label, area_req_level_label, time_recttransform, time_image, sel_recttransform, name_label, scalable_image, edit_recttransform, occupied_label, bar_recttransform, price_label, cancel_button, take_back_button, upgrade_button, confirm_button);
+    VIEW_FIELDS(SceneToolsView, area_info_recttransform, area_name_label, area_icon_image, tips_lab_label,
+                area_req_level_label, time_recttransform, time_image, sel_recttransform, name_label, scalable_image,
+                edit_recttransform, occupied_label, bar_recttransform, price_label, cancel_button, take_back_button,
+                upgrade_button, confirm_button);
 };
 
 MSceneToolsPanel::MSceneToolsPanel() : MPanel("scene_tools_panel") {}
@@ -112,8 +115,10 @@ void MSceneToolsPanel::WatchCurrentScene() {
 
     scene->onActiveBuilding.Subscribe(_whileOpen, [this](MBuildingModel* model) { OnActiveBuilding(model); });
     scene->onActiveArea.Subscribe(_whileOpen, [this](MArea* area) { OnActiveArea(area); });
-    scene->onPressingBuilding.Subscribe(_whileOpen, [this](MBuildingModel& model, float progress) { OnBuildingModelPressing(model, progress); });
-    scene->onUpgradeBuildingModel.Subscribe(_whileOpen, [this](MBuildingModel& model) { OnBuildingModelUpgrade(model); });
+    scene->onPressingBuilding.Subscribe(
+        _whileOpen, [this](MBuildingModel& model, float progress) { OnBuildingModelPressing(model, progress); });
+    scene->onUpgradeBuildingModel.Subscribe(_whileOpen,
+                                            [this](MBuildingModel& model) { OnBuildingModelUpgrade(model); });
     // After the camera has moved, or the labels would trail a drag by a frame.
     Runtime::Current().EachFrame(Phase::Cameras, _whileOpen, [this] { FollowSelection(); });
 }
@@ -186,7 +191,8 @@ void MSceneToolsPanel::OnActiveArea(MArea* area) {
 void MSceneToolsPanel::EditIn() {
     const MBuildingData& record = *_activeBuilding->data();
     const bool isUpgradeAllowed = CanBeUpgraded(record);
-    ShowOptionalButton(*MV->take_back_button, record.dataBought() && record.dataPlacement() && record.row()->takeBackAble);
+    ShowOptionalButton(*MV->take_back_button,
+                       record.dataBought() && record.dataPlacement() && record.row()->takeBackAble);
     ShowOptionalButton(*MV->upgrade_button, isUpgradeAllowed);
     ShowPrice(isUpgradeAllowed);
 
@@ -282,7 +288,8 @@ void MSceneToolsPanel::OnClickConfim() {
 
     MBuildingModel& model = *_activeBuilding;
     const bool isBought = model.data()->dataBought();
-    if (!isBought && !CanAfford(model.row(), 0)) return V::Panel<MMsgPanel>()->Msg(MRequestCoinPanel::NotEnoughGoldText());
+    if (!isBought && !CanAfford(model.row(), 0))
+        return V::Panel<MMsgPanel>()->Msg(MRequestCoinPanel::NotEnoughGoldText());
 
     EditOut();
     M::FloatPanel().ChangeLvTitle(true, true);

@@ -108,7 +108,8 @@ void MBuildingPreViewMgr::InternalCreatePreviewEntity(const PreviewArgs& candida
     const auto& [row, isNeedCreate] = candidate;
     if (_id2BuildingPreviewModel.Contains(row->key)) return;
 
-    const std::optional<Vec3> position = isNeedCreate ? FindPlaceForGhost(*row) : _scene->sceneData().buildingDict().GetData(row->key)->latestPos();
+    const std::optional<Vec3> position =
+        isNeedCreate ? FindPlaceForGhost(*row) : _scene->sceneData().buildingDict().GetData(row->key)->latestPos();
     if (!position) return;
     _id2BuildingPreviewModel.Add(row->key, MakeChild<MBuildingPreviewModel>(*_scene, *row, *position, isNeedCreate));
 }

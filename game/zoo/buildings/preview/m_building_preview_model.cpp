@@ -76,11 +76,14 @@ void MBuildingPreviewModel::HideCollider() {
 }
 
 void MBuildingPreviewModel::LoadOtherObject(std::string_view name) {
-    const auto attach = [this, name](const std::string& path, Ref<Node> effect) { LoadOtherObjCallBack(path, effect, name); };
+    const auto attach = [this, name](const std::string& path, Ref<Node> effect) {
+        LoadOtherObjCallBack(path, effect, name);
+    };
     V::LoadModule().GetInstance(fmt::format("{}{}.object", DirectoryName, name), {*this, attach});
 }
 
-void MBuildingPreviewModel::LoadOtherObjCallBack(const std::string& path, const Ref<Node>& effect, std::string_view name) {
+void MBuildingPreviewModel::LoadOtherObjCallBack(const std::string& path, const Ref<Node>& effect,
+                                                 std::string_view name) {
     if (!effect) return Log::Error("{} 资源查找不到", path);
 
     effect->SetParent(gameobject());

@@ -111,27 +111,28 @@ TEST(MatchRule, KindsAndFacesDecideInEitherOrder) {
 }
 
 TEST(MatchRule, HintsShowDistinctOrdinaryPairsOnly) {
-    const Table table{Tile(2, 0, 0, Stone, 5),     Tile(2, 2, 0, Stone, 5),  Tile(2, 4, 0, AIMCard),
-                      Tile(2, 6, 0, AIMCard),      Tile(8, 0, 0, Normal, 1), Tile(8, 2, 0, Back, 1),
-                      Tile(8, 4, 0, Normal, 1),    Tile(8, 6, 0, Normal, 2, 7), Tile(8, 8, 0, Normal, 2, 7)};
+    const Table table{Tile(2, 0, 0, Stone, 5),  Tile(2, 2, 0, Stone, 5),     Tile(2, 4, 0, AIMCard),
+                      Tile(2, 6, 0, AIMCard),   Tile(8, 0, 0, Normal, 1),    Tile(8, 2, 0, Back, 1),
+                      Tile(8, 4, 0, Normal, 1), Tile(8, 6, 0, Normal, 2, 7), Tile(8, 8, 0, Normal, 2, 7)};
     EXPECT_THAT(table.Places(MatchRule::FindHintPairs(table.pile, 1)), ElementsAre(4, 5));
     EXPECT_THAT(table.Places(MatchRule::FindHintPairs(table.pile, 3)), ElementsAre(4, 5, 7, 8));
     EXPECT_THAT(table.Places(MatchRule::FindHintPairs(table.pile, 2, 7)), ElementsAre(7, 8, 4, 5));
 }
 
 TEST(MatchRule, FireworksTakeHighPairsFirstAndSpareCagedTiles) {
-    const Table table{Tile(2, 2, 0, Normal, 1),  Tile(6, 2, 0, Normal, 1),  Tile(10, 2, 0, Normal, 3),
-                      Tile(2, 2, 1, Normal, 9),  Tile(6, 2, 1, Back, 9),    Tile(10, 2, 1, Normal, 3),
-                      Tile(20, 8, 0, LongZi),    Tile(22, 8, 0, Normal, 2), Tile(2, 8, 0, Normal, 2)};
+    const Table table{Tile(2, 2, 0, Normal, 1), Tile(6, 2, 0, Normal, 1),  Tile(10, 2, 0, Normal, 3),
+                      Tile(2, 2, 1, Normal, 9), Tile(6, 2, 1, Back, 9),    Tile(10, 2, 1, Normal, 3),
+                      Tile(20, 8, 0, LongZi),   Tile(22, 8, 0, Normal, 2), Tile(2, 8, 0, Normal, 2)};
     EXPECT_THAT(table.Places(MatchRule::FindFireWorkPairs(table.pile, 2)), ElementsAre(4, 3, 1, 0));
     EXPECT_THAT(table.Places(MatchRule::FindFireWorkPairs(table.pile, 6)), ElementsAre(4, 3, 1, 0, 2, 5));
 }
 
 TEST(MatchRule, AStalemateBlamesTheObstacleThatPartsMostPairs) {
-    const Table table{Tile(2, 2, 0, Normal, 1), Tile(2, 6, 0, Normal, 2), Tile(20, 8, 0, LongZi),
+    const Table table{Tile(2, 2, 0, Normal, 1),  Tile(2, 6, 0, Normal, 2), Tile(20, 8, 0, LongZi),
                       Tile(22, 8, 0, Normal, 1), Tile(8, 2, 0, Fog, 2),    Tile(8, 6, 0, Fog, 2)};
-    EXPECT_THAT(MatchRule::CountNoMatchReasons(table.pile), ElementsAre(MMatchFailReason{EMatchFailReason::SameSignButFog, 4},
-                                                                        MMatchFailReason{EMatchFailReason::SameSignButLongZi, 2}));
+    EXPECT_THAT(MatchRule::CountNoMatchReasons(table.pile),
+                ElementsAre(MMatchFailReason{EMatchFailReason::SameSignButFog, 4},
+                            MMatchFailReason{EMatchFailReason::SameSignButLongZi, 2}));
 
     const Table stacked{Tile(2, 2, 0, Normal, 1), Tile(2, 2, 1, Normal, 1)};
     EXPECT_THAT(MatchRule::CountNoMatchReasons(stacked.pile), IsEmpty());

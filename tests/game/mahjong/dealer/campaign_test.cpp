@@ -15,7 +15,8 @@ namespace {
 class CampaignTest : public Testing::LoadedGameTest {
 protected:
     /// Each layout once for every seed. MENAGERIE_DEAL_SEEDS asks for a longer run.
-    static void ForEachDeal(int seeds, const std::function<void(const std::vector<CardState>&, const DealRules&, RandomStream&)>& check) {
+    static void ForEachDeal(
+        int seeds, const std::function<void(const std::vector<CardState>&, const DealRules&, RandomStream&)>& check) {
         if (const char* asked = std::getenv("MENAGERIE_DEAL_SEEDS")) seeds = Text::ParseInt(asked).value();
         std::vector<int> faces(42);
         std::iota(faces.begin(), faces.end(), 1);
@@ -29,7 +30,8 @@ protected:
                 for (int seed = 0; seed < seeds && !HasFailure(); ++seed) {
                     SCOPED_TRACE(fmt::format("layout {}, seed {}", board->layout, seed));
                     RandomStream random(seed);
-                    const CardDifficultyResult drawn = LevelDiffStategy(faces, random).Cauculate(board->key, board->signcount);
+                    const CardDifficultyResult drawn =
+                        LevelDiffStategy(faces, random).Cauculate(board->key, board->signcount);
                     check(cards, {drawn, true, level.shuffle_pairs}, random);
                 }
             }
@@ -96,13 +98,15 @@ TEST_F(CampaignTest, AShuffleRescuesTheStalematesOfCarelessPlay) {
 }
 
 TEST_F(CampaignTest, DriveDealsALayoutAndRefusesAnInvalidOne) {
-    const std::string lists = R"("XPosList":[12,14,12,14,4,20],"YPosList":[6,6,6,6,6,6],"ZPosList":[0,0,1,1,0,0],"signList":[0,0,0,0,0,0])";
+    const std::string lists =
+        R"("XPosList":[12,14,12,14,4,20],"YPosList":[6,6,6,6,6,6],"ZPosList":[0,0,1,1,0,0],"signList":[0,0,0,0,0,0])";
     const Json deal = Do(fmt::format(R"(deal {{{},"TypePosList":[100,100,3,3,1,2],"signcount":2}})", lists));
 
     Testing::RuleModel model(deal["tiles"]);
     for (int index = 0; index < 6; ++index) EXPECT_EQ(deal["tiles"][index]["free"].AsBool(), model.IsFree(index));
     std::vector<std::pair<int, int>> moves;
-    for (const Json& move : deal["moves"].AsArray()) moves.emplace_back(move.AsArray()[0].AsInt(), move.AsArray()[1].AsInt());
+    for (const Json& move : deal["moves"].AsArray())
+        moves.emplace_back(move.AsArray()[0].AsInt(), move.AsArray()[1].AsInt());
     EXPECT_EQ(model.FaultOfSolution(moves), "");
 
     EXPECT_ANY_THROW(Do(fmt::format(R"(deal {{{},"TypePosList":[100,100,3,1,1,2],"signcount":2}})", lists)));

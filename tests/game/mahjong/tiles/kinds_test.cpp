@@ -35,7 +35,8 @@ TEST_F(TileKindsTest, TheLookFollowsLocksAndSelection) {
     EXPECT_EQ(cards.back()->cardSign(), level().GetMTargetCardMsg()->UV_ID);
 
     TapCard(*cards[3]);
-    EXPECT_EQ(RendererOf(*cards[3]).sharedMaterial(), M::GLogicAssetModule().GetOutLineMat(EMahjongAsset::OUTLINE_NORMAL));
+    EXPECT_EQ(RendererOf(*cards[3]).sharedMaterial(),
+              M::GLogicAssetModule().GetOutLineMat(EMahjongAsset::OUTLINE_NORMAL));
     EXPECT_EQ(PartOf(*cards[3], "rot/model").layer(), ELayer::MahjongEffect);
 
     Match(0, 1);
@@ -91,7 +92,8 @@ TEST_F(TileKindsTest, StonesBurstIntoTheirFacesAndWithoutATimelineAtOnce) {
     Play(kStonePair);
     PartOf(*cards[1], "effect_rock").Get<Timeline>()->DestroyNow();
     const auto showsFace = [](const ICard& card) {
-        return PartOf(card, "rot/model").activeSelf() && RendererOf(card).mesh() && !PartOf(card, "rot/stone").activeSelf();
+        return PartOf(card, "rot/model").activeSelf() && RendererOf(card).mesh() &&
+               !PartOf(card, "rot/stone").activeSelf();
     };
 
     Match(0, 1);
@@ -139,8 +141,14 @@ TEST_F(TileKindsTest, FogLiftsWhenTheSunshinesCollide) {
 }
 
 TEST_F(TileKindsTest, PooledInstancesComeBackAsNew) {
-    Play({{{12, 6, 0}, LongZi}, {{18, 8, 0}, Key}, {{4, 6, 0}, Stone}, {{22, 6, 0}, Stone},
-          {{4, 10, 0}, SunShine}, {{22, 10, 0}, SunShine}, {{10, 10, 0}, Fog}, {{14, 10, 0}, Fog}});
+    Play({{{12, 6, 0}, LongZi},
+          {{18, 8, 0}, Key},
+          {{4, 6, 0}, Stone},
+          {{22, 6, 0}, Stone},
+          {{4, 10, 0}, SunShine},
+          {{22, 10, 0}, SunShine},
+          {{10, 10, 0}, Fog},
+          {{14, 10, 0}, Fog}});
     Shot("tile_kinds");
     Match(2, 3);
     Match(4, 5);
@@ -165,7 +173,8 @@ TEST_F(TileKindsTest, PooledInstancesComeBackAsNew) {
             EXPECT_EQ(PartOf(*card, "effect_ice/mahjong (1)").Get<Drawable>()->color(), kWhite);
         }
         if (card->cardType() == LongZi) {
-            EXPECT_TRUE(PartOf(*card, "rot/lock").activeInHierarchy() && PartOf(*card, "rot/shadow").activeInHierarchy());
+            EXPECT_TRUE(PartOf(*card, "rot/lock").activeInHierarchy() &&
+                        PartOf(*card, "rot/shadow").activeInHierarchy());
             EXPECT_EQ(PartOf(*card, "rot/bars").localScale(), kOne);
         }
     }

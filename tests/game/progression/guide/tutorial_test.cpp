@@ -1,9 +1,9 @@
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/system_language.h"
 #include "game/home/m_home_pop_ui_helper.h"
-#include "platform/io/preferences.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
+#include "platform/io/preferences.h"
 #include "tests/game/progression/guide/guide_test.h"
 
 namespace Menagerie {
@@ -84,7 +84,8 @@ TEST_P(TutorialTest, BoostersAndObstacles) {
     const std::pair<int, int> lessons[] = {{2, 10080},  {4, 10081},  {7, 10090},  {9, 10082},
                                            {16, 10091}, {17, 10083}, {26, 10092}, {41, 10093}};
     for (const auto& [stage, key] : lessons) {
-        while (VPanel* top = V::UIModule().GetTopPanel({V::Panel<MSceneToolsPanel>()}, false)) V::UIModule().ClosePanel(top, true);
+        while (VPanel* top = V::UIModule().GetTopPanel({V::Panel<MSceneToolsPanel>()}, false))
+            V::UIModule().ClosePanel(top, true);
         SetCount(EItem::GAMESTAGE, stage);
         driver.StartGame();
         Obey({key});

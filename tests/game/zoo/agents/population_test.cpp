@@ -189,7 +189,8 @@ TEST_F(PopulationTest, FaultyRowsAreLoggedAndSkipped) {
     RebuildAt(EBussessPhase::Freedom, 0);
     Time::SetTimeScale(10);
     RunSeconds(3);
-    EXPECT_THAT(logs().Take(LogLevel::Error), AllOf(Contains(HasSubstr("配表错误")), Contains(HasSubstr("expressions"))));
+    EXPECT_THAT(logs().Take(LogLevel::Error),
+                AllOf(Contains(HasSubstr("配表错误")), Contains(HasSubstr("expressions"))));
 
     spoil([](TouristRowData& row) { row.modelPath += "_missing"; });
     RebuildAt(EBussessPhase::Heap, 1);

@@ -35,7 +35,8 @@ TEST_F(CatalogueTest, PutsWhatCanBeDoneFirst) {
     EXPECT_FALSE(V::Panel<MBuildingPanel>()->IsReady2Guide());
     RunSeconds(0.8);
     EXPECT_TRUE(V::Panel<MBuildingPanel>()->IsReady2Guide());
-    EXPECT_THAT(ShownKeys(), ElementsAre(50005, 20002, 30002, 40001, 40002, 10001, 10003, kPanda)) << "new, then upgradable";
+    EXPECT_THAT(ShownKeys(), ElementsAre(50005, 20002, 30002, 40001, 40002, 10001, 10003, kPanda))
+        << "new, then upgradable";
     EXPECT_FALSE(SlotOf(EBuildingKey::DesignHouse));
     EXPECT_FALSE(SlotOf(50001)) << "a blueprint that has not been researched";
     Shot("catalogue_new");

@@ -27,7 +27,8 @@ TEST_F(LevelUpTest, ShowsEachUnlockOnceAndCatchesUpOnlyWhenClosed) {
     RunSeconds(1);
     ASSERT_TRUE(IsOpen("MLevelUpPanel")) << "it cannot be skipped at once";
     EXPECT_EQ(Count(EItem::SHOW_LEVEL), 1);
-    EXPECT_THAT(ShownIcons(), testing::ElementsAre(IconOf(kPanda, 1), IconOf(20002, 0), IconOf(kKiosk, 0), IconOf(30002, 0), IconOf(40001, 0), IconOf(40002, 0)));
+    EXPECT_THAT(ShownIcons(), testing::ElementsAre(IconOf(kPanda, 1), IconOf(20002, 0), IconOf(kKiosk, 0),
+                                                   IconOf(30002, 0), IconOf(40001, 0), IconOf(40002, 0)));
 
     RunSeconds(1.2);
     Shot("level_up");

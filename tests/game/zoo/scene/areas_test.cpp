@@ -96,7 +96,9 @@ TEST_F(AreasTest, OneAreaOpensAtATimeAndLeavesNothingOfItsLock) {
 }
 
 TEST_F(AreasTest, AFootprintIsFittedNearItsWishThenOnTheOtherLawnThenInAnotherArea) {
-    const auto fit = [](Vec3 wish, glm::ivec2 size) { return MTools::GetAdaptBuildingPosition(zoo(), wish, size, kBuildings); };
+    const auto fit = [](Vec3 wish, glm::ivec2 size) {
+        return MTools::GetAdaptBuildingPosition(zoo(), wish, size, kBuildings);
+    };
     MArea& pandas = *zoo().GetArea(kPandaArea);
     EXPECT_EQ(pandas.OutputData({1, 1}, std::nullopt, kBuildings), Vec3(9, 0, 3));
     EXPECT_EQ(pandas.OutputData({2, 2}, std::nullopt, kBuildings), Vec3(10, 0, 4));

@@ -1,5 +1,5 @@
-#include "platform/physics/box_collider.h"
 #include "game/zoo/scene/m_model_touch_action.h"
+#include "platform/physics/box_collider.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {

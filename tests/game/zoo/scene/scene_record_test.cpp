@@ -1,7 +1,7 @@
-#include "game/foundation/save/m_archive.h"
-#include "game/zoo/scene/m_area.h"
 #include "framework/tables/common_tables.h"
 #include "framework/tables/table_rows.h"
+#include "game/foundation/save/m_archive.h"
+#include "game/zoo/scene/m_area.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {

@@ -22,7 +22,9 @@ struct Note : Asset {
         field("text", text);
         field("next", next);
     }
-    void Load(const AssetData& data, const FieldContext& context) override { FromJson(data.description, *this, context); }
+    void Load(const AssetData& data, const FieldContext& context) override {
+        FromJson(data.description, *this, context);
+    }
 };
 const AssetType<Note> kNoteType("TestNote");
 
@@ -64,7 +66,9 @@ protected:
         return request;
     }
 
-    std::unique_ptr<BundleRequest> Download(const std::string& shortPath, Hash128 version) { return Fetch(kServer + shortPath, shortPath, version); }
+    std::unique_ptr<BundleRequest> Download(const std::string& shortPath, Hash128 version) {
+        return Fetch(kServer + shortPath, shortPath, version);
+    }
 
     std::string served;
     int downloads = 0;

@@ -110,7 +110,8 @@ TEST(Model, FaultsAreNamed) {
         {"{box: 1, along: [[0, 0], [1, 0]], every: 0}", "above 0"},
     };
     for (const auto& fault : faults) {
-        EXPECT_THAT([&] { Build(fault.first); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Build(fault.first); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
     }
 }
 

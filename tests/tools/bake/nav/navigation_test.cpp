@@ -112,7 +112,9 @@ TEST_F(NavigationTest, WarpsDisablingRestAndUnreachableGround) {
 
 TEST_F(NavigationTest, AWholeCrowdArrives) {
     Bake::Dice dice(1);
-    const auto anywhere = [&] { return *Navigation::SamplePosition({dice.Between(-16, 16), 0, dice.Between(-6, 16)}, 99); };
+    const auto anywhere = [&] {
+        return *Navigation::SamplePosition({dice.Between(-16, 16), 0, dice.Between(-6, 16)}, 99);
+    };
     std::vector<Ref<NavAgent>> crowd;
     for (int i = 0; i < 150; ++i) {
         crowd.push_back(AgentAt(anywhere()));

@@ -19,9 +19,9 @@ TEST(ScoreTest, LengthAndStrengthCarryOverThroughPhrasesAndChords) {
           @60 $step*2 @90 C4+Bb4:1 C5>G5 |
     )");
     EXPECT_EQ(score.seconds, 2);
-    EXPECT_THAT(score.voices.at(0).notes,
-                ElementsAre(FieldsAre(0, 0.25, 66, 60, 0), FieldsAre(0.5, 0.25, 66, 60, 0), FieldsAre(1, 0.5, 60, 90, 0),
-                            FieldsAre(1, 0.5, 70, 90, 0), FieldsAre(1.5, 0.5, 72, 90, 7)));
+    EXPECT_THAT(score.voices.at(0).notes, ElementsAre(FieldsAre(0, 0.25, 66, 60, 0), FieldsAre(0.5, 0.25, 66, 60, 0),
+                                                      FieldsAre(1, 0.5, 60, 90, 0), FieldsAre(1, 0.5, 70, 90, 0),
+                                                      FieldsAre(1.5, 0.5, 72, 90, 7)));
 }
 
 TEST(ScoreTest, AFaultHasItsLineAndReason) {
@@ -35,9 +35,9 @@ TEST(ScoreTest, AFaultHasItsLineAndReason) {
         {"loop\nvoice harp\nC4:4\nvoice bass\nC2:8", 5, "lasts 8 beats"},
     };
     for (const auto& [text, line, reason] : cases) {
-        EXPECT_THAT([&] { ParseScore(text); },
-                    testing::Throws<ScoreError>(testing::AllOf(testing::Field(&ScoreError::line, line),
-                                                               testing::Property(&ScoreError::what, testing::HasSubstr(reason)))));
+        EXPECT_THAT([&] { ParseScore(text); }, testing::Throws<ScoreError>(testing::AllOf(
+                                                   testing::Field(&ScoreError::line, line),
+                                                   testing::Property(&ScoreError::what, testing::HasSubstr(reason)))));
     }
 }
 

@@ -43,7 +43,8 @@ TEST_F(ShippedSoundsTest, TheMusicIsLongAndJoinsWithoutAClick) {
         const std::vector<std::int16_t>& samples = clip->samples();
         const std::size_t end = samples.size();
         int largestStep = 0;
-        for (std::size_t i = end - 2000; i < end; ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
+        for (std::size_t i = end - 2000; i < end; ++i)
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
         EXPECT_LE(std::abs(samples[0] - samples[end - 2]), largestStep);
         EXPECT_LE(std::abs(samples[1] - samples[end - 1]), largestStep);
     }

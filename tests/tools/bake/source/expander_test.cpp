@@ -28,15 +28,18 @@ std::string Expand(const std::string& source) {
 TEST(ExpanderTest, ExpandsTheLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"{ /* a */ a: 'x', // b\n \"b\": [1, -.5,], }", R"({a: "x", b: [1, -0.5]})"},
-        {R"(["=1 + 2 * 3 - 8 / gap", "=-(7 % 4) * 1", "=[1, 2] * 3 + [10, 20]", "=max(1, len([0, 0])) * 1"])", "[5, -3, [13, 26], 2]"},
-        {R"(["=gap > 3 && !0 ? 'n' + gap : missing", "=0 && 1 / 0", "=null || 2", "a${gap / 8}b{0}", "=", "..."])", R"(["n4", 0, 2, "a0.5b{0}", "=", "..."])"},
+        {R"(["=1 + 2 * 3 - 8 / gap", "=-(7 % 4) * 1", "=[1, 2] * 3 + [10, 20]", "=max(1, len([0, 0])) * 1"])",
+         "[5, -3, [13, 26], 2]"},
+        {R"(["=gap > 3 && !0 ? 'n' + gap : missing", "=0 && 1 / 0", "=null || 2", "a${gap / 8}b{0}", "=", "..."])",
+         R"(["n4", 0, 2, "a0.5b{0}", "=", "..."])"},
         {R"({let: {p: {q: [5, 6]}}, a: "=p.q[1]", gone: "=p.absent"})", "{a: 6}"},
         {R"([{for: "i", in: 4, if: "i % 2", x: "=i"}, {if: false}])", "[{x: 1}, {x: 3}]"},
         {R"([{for: ["v", "i"], in: ["a", "b"], each: ["=v", "=i"]}])", R"(["a", 0, "b", 1])"},
         {R"({"n_${k}": {for: ["v", "k"], in: {a: 1, b: 2}, each: "=v"}})", "{n_a: 1, n_b: 2}"},
         {R"({use: "box", w: 3, Skin: {a: null, c: 3}, inside: [{name: "mine"}], children: [{name: "last"}], set: {cross: {on: false}}})",
          R"({size: [3, 6], Skin: {b: 2, c: 3}, children: [{name: "frame", children: [{name: "mine"}, {name: "cross", on: false}]}, {name: "last"}]})"},
-        {R"({use: "box", Skin: null, set: {"frame/cross": null}})", R"({size: [10, 20], children: [{name: "frame", children: []}]})"},
+        {R"({use: "box", Skin: null, set: {"frame/cross": null}})",
+         R"({size: [10, 20], children: [{name: "frame", children: []}]})"},
         {R"({use: "square", side: 5, h: 7, Skin: null})", "{size: [5, 7]}"},
     };
     for (const auto& [source, expected] : cases) EXPECT_EQ(Expand(source), Value::Parse(expected, "").Dump()) << source;

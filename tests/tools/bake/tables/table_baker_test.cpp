@@ -36,8 +36,9 @@ private:
 
 TEST_F(TableBakerTest, RowsOfSeveralAreasReachTheGameTyped) {
     Write("tables/text.csv", "\xEF\xBB\xBF" + kText);
-    Write("zoo/tables/text.csv", "key,english,french,german,portuguese,spanish\r\n# A comment, with \"quotes\r\n\r\n"
-                                 "7,\"Say \"\"hi\"\", {0}\",a\\nb {0},{0},{0},{0}");
+    Write("zoo/tables/text.csv",
+          "key,english,french,german,portuguese,spanish\r\n# A comment, with \"quotes\r\n\r\n"
+          "7,\"Say \"\"hi\"\", {0}\",a\\nb {0},{0},{0},{0}");
     Write("tables/fblogin.csv", "key,reward\n10001,\"10001,5;10002,60\"\n");
     Write("tables/grade.csv", kGrade);
     ASSERT_THAT(Bake(), IsEmpty());
@@ -72,7 +73,8 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         {"fblogin.csv", login + "10001,\"1,2;3\"\n", "fblogin.csv:2", "must have 2 values"},
         {"navable.csv", navable + "1,,1;2;3,,\n", "navable.csv:2", "does not suit the column speedRange"},
         {"navable.csv", navable + "1,resources/assets/vbundles/x.object,,,\n", "navable.csv:2", "is no asset"},
-        {"workshop.csv", "key,bpType,unlockLevel,cost,time,building,shadowicon\n1,1,0,0,60,1,cat\n", "workshop.csv:2", "is no sprite"},
+        {"workshop.csv", "key,bpType,unlockLevel,cost,time,building,shadowicon\n1,1,0,0,60,1,cat\n", "workshop.csv:2",
+         "is no sprite"},
     };
     for (const auto& each : cases) {
         Clear();

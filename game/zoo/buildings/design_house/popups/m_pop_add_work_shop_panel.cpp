@@ -16,7 +16,8 @@ struct MPopAddWorkShopPanelView : VView {
     Ref<Label> little_label;
     Ref<Button> close_button;
 
-    VIEW_FIELDS(MPopAddWorkShopPanelView, name_label, icon_image, time_label, little_button, little_label, close_button);
+    VIEW_FIELDS(MPopAddWorkShopPanelView, name_label, icon_image, time_label, little_button, little_label,
+                close_button);
 };
 
 MPopAddWorkShopPanel::MPopAddWorkShopPanel() : MPanel("pop_dh_addworkshop_panel") {

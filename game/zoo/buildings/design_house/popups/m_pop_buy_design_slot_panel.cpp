@@ -66,7 +66,8 @@ void MPopBuyDesignSlotPanel::OnClickMoney() {
     }
     if (!M::Archive().Try2UnLockBluePrint(static_cast<int>(_unlockBluePrintID))) return;
 
-    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, -_paramsNum, EResourcePointKey::workshop_buyslot, 0);
+    M::ItemModule().ModifyItemNumWithEResourceStatisticsServer(EItem::DOLLAR, -_paramsNum,
+                                                               EResourcePointKey::workshop_buyslot, 0);
     M::FloatPanel().UpdateCurrency(EItem::DOLLAR);
     house.UnlockBluePrint(_unlockBluePrintID);
     CloseSelf();
