@@ -3,7 +3,8 @@ set -euo pipefail
 started_in=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-# Lets the cache serve sources that use a precompiled header.
+# Lets the cache serve sources that use a precompiled header, and other checkouts of the same tree.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # install_packages GROUP…: installs what is missing of those groups of packages.txt.
