@@ -82,6 +82,8 @@ bool CheckPopDepositBox() {
     if (!M::DepositBoxModule().IsFull() || M::Archive().GetDespositPopState()) return false;
 
     M::Archive().SetDespositPoped();
+    // The bank is a screen of its own and brings the home screen back when it closes.
+    V::UIModule().ClosePanel<MHomePanel>();
     MBankPanel::OpenThenReturnHome(EBankToggle::safebox);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/zoo/buildings/building_offer.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "game/foundation/items/m_item_module.h"
@@ -12,10 +13,10 @@
 namespace Menagerie {
 namespace {
 
-/// Also true when there is no next level.
+/// Also true when there is no next level. A damaged save can hold any level, so it is kept in range.
 bool IsNextLevelUnlocked(const MBuildingData& record) {
     const std::vector<int>& levels = record.row()->levelCtls;
-    const int next = record.uiLevel() + 1;
+    const int next = std::max(0, SaturatingAdd(record.uiLevel(), 1));
     return next >= std::ssize(levels) || CelebratedLevel() >= levels[next];
 }
 
