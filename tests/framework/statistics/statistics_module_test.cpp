@@ -123,7 +123,7 @@ TEST_F(StatisticsModuleTest, WithoutValidSettingsNothingIsQueuedOrSent) {
     EXPECT_THAT(logs().errors(), IsEmpty());
 }
 
-TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndASuccessEndsIt) {
+TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlivesARestart) {
     _server.AddFault("/track", {});
     Start("zoo");
     std::vector<int> intervals{statistics().nextIntervalFrame()};
@@ -137,10 +137,17 @@ TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndASuccessEndsIt) {
     while (doubling.back() < 4096) doubling.push_back(doubling.back() * 2);
     EXPECT_EQ(intervals, doubling) << "nor does it grow any further";
 
+    statistics().SendEventData("before_restart", {});
+    Application::SetPaused(true);  // Which writes the save.
+    RestartRuntime();
     _server.ClearFaults();
-    ASSERT_TRUE(RunUntil([&] { return queue().empty(); }, 15'000));
+    Start("zoo");
+    ASSERT_TRUE(RunUntil([&] { return queue().empty(); }, 1'000));
     EXPECT_EQ(statistics().nextIntervalFrame(), 4);
-    EXPECT_EQ(_server.statistics().at(0)["data_type"], "user");
+
+    const std::vector<Backend::StatisticsRecord> sent = _server.statistics();
+    EXPECT_EQ(sent.at(0)["data_type"], "user") << "the oldest first";
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& each) { return each["event_type"] == "before_restart"; }), 1);
 }
 
 }  // namespace
