@@ -39,8 +39,11 @@ constexpr float kStartAnimDelay = 1;
 constexpr float kOverviewSeconds = 3;
 constexpr float kArrivalSeconds = 3;
 
+/// Left-over tiles pay nothing extra without their row, and the board's base reward still stands.
 int DollarsPerCard() {
-    return ConstanceValue(EConstanceID::DollarsPerTile).value_or(0);
+    if (const std::optional<int> dollars = ConstanceValue(EConstanceID::DollarsPerTile)) return *dollars;
+    Log::Error("The Constance table has no value {}.", static_cast<int>(EConstanceID::DollarsPerTile));
+    return 0;
 }
 
 MGamingPanel& GamingPanel() {

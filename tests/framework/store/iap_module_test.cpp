@@ -1,6 +1,7 @@
 #include "framework/save/v_archive_module.h"
 #include "framework/store/v_iap_module.h"
 #include "framework/tables/shop_tables.h"
+#include "platform/core/fields.h"
 #include "platform/io/files.h"
 #include "tests/framework/support/framework_test.h"
 
@@ -10,6 +11,16 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kCoins = 1, kSlot = 2, kUnsold = 3;
+
+/// A save that holds what is bought.
+struct ShopSave : VArchiveModule {
+    void Fields(FieldVisitor& field) override {
+        VArchiveModule::Fields(field);
+        field("coins", coins);
+    }
+
+    int coins = 0;
+};
 
 struct Shop : VIAPModule {
     Shop() : VIAPModule(AppStore::GooglePlay) {}
@@ -22,8 +33,14 @@ class IapModuleTest : public Testing::FrameworkTest {
 protected:
     IapModuleTest() {
         addModules = [this](VEntry& entry) {
+            entry.AddModule(VArchiveModule::LoadStored<ShopSave>());
             const auto shop = Make<Shop>();
-            shop->grant = [this](int key) { return canGrant && (granted.push_back(key), true); };
+            shop->grant = [this](int key) {
+                if (!canGrant) return false;
+                granted.push_back(key);
+                ++dynamic_cast<ShopSave&>(V::ArchiveModule()).coins;
+                return true;
+            };
             shop->onPurchaseResult.Subscribe(*this, [this](bool success, int key, PurchaseFailureReason reason) {
                 results.push_back(fmt::format("{} {}", key, success ? "bought" : NameOf(reason)));
             });
@@ -103,6 +120,15 @@ TEST_F(IapModuleTest, APurchaseIsNotSpentOnARecordThatHasBeenReplaced) {
 
     EXPECT_EQ(V::IAP().ProcessPurchase({.productId = "1", .transactionId = "late"}), PurchaseProcessingResult::Pending);
     EXPECT_THAT(granted, testing::IsEmpty());
+}
+
+TEST_F(IapModuleTest, WhatIsBoughtIsOnDiskBeforeTheStoreForgetsThePurchase) {
+    Start();
+    Buy(kCoins);
+    Restart();  // Without quitting, which would write the save.
+
+    EXPECT_EQ(dynamic_cast<ShopSave&>(V::ArchiveModule()).coins, 1);
+    EXPECT_THAT(granted, ElementsAre(kCoins));
 }
 
 TEST_F(IapModuleTest, DyingBetweenTheSaveAndTheConfirmationDoesNotGrantTwice) {

@@ -128,8 +128,11 @@ protected:
     Trace _trace;
 };
 
-TEST_F(PanelTest, PanelsOpenInRequestOrderAndTakeNoTapsUntilTheirOpeningEnds) {
-    Time::SetTimeScale(0);
+/// Panels animate in real time, so that they also open while the game stands still.
+class PanelOrderTest : public PanelTest, public testing::WithParamInterface<float> {};
+
+TEST_P(PanelOrderTest, PanelsOpenInRequestOrderAndTakeNoTapsUntilTheirOpeningEnds) {
+    Time::SetTimeScale(GetParam());
     _b->Load();
     _fixed->Load();
     Settle();
@@ -153,6 +156,8 @@ TEST_F(PanelTest, PanelsOpenInRequestOrderAndTakeNoTapsUntilTheirOpeningEnds) {
     EXPECT_EQ(_fixed->taps, 1);
     EXPECT_EQ(_a->taps + _b->taps, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEitherTimeScale, PanelOrderTest, testing::Values(1.0f, 0.0f));
 
 TEST_F(PanelTest, FixedDepthsStackAboveTheRestAndKeepOpenOrderAmongEquals) {
     ui().OpenPanel<AlsoFixed>();

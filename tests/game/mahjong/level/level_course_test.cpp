@@ -1,4 +1,6 @@
 #include "framework/core/v_launch_manager.h"
+#include "framework/tables/common_tables.h"
+#include "framework/tables/mahjong_tables.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/foundation/m.h"
@@ -217,6 +219,21 @@ TEST_F(LevelCourseTest, ASoftRestartInTheSlowMotionLeavesNothingOfTheLevel) {
     EnterLevel(2);
     player().WinLevel();
     EXPECT_THAT(logs().errors(), testing::IsEmpty());
+}
+
+TEST_F(LevelCourseTest, WithoutItsConstantsALevelIsStillWonForItsBaseRewardAndSaysWhatIsMissing) {
+    for (const int key : {90001, 90009})
+        const_cast<ConstanceRowData*>(V::RowData<ConstanceRowData>(key))->value.clear();
+    const int base = V::RowData<GamelevelRowData>(10002)->moneyreward;
+    EnterLevel(2);
+    const int dollars = Count(EItem::DOLLAR);
+    player().WinLevel();
+
+    EXPECT_EQ(Count(EItem::DOLLAR), dollars + base + base / 2);
+    EXPECT_TRUE(logs().Contains("The Constance table has no value 90001."));
+    EXPECT_TRUE(logs().Contains("The Constance table has no value 90009."));
+    Collect();
+    EXPECT_EQ(Count(EItem::GAMESTAGE), 3);
 }
 
 TEST_F(LevelCourseTest, ALevelWithoutBoardsEndsAtOnceAndASecondStartIsIgnored) {

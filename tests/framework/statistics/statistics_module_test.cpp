@@ -1,0 +1,154 @@
+#include "framework/core/e_player_prefs.h"
+#include "framework/save/v_archive_module.h"
+#include "framework/statistics/v_statistics_module.h"
+#include "framework/statistics/v_statistics_setting.h"
+#include "platform/core/text.h"
+#include "platform/host/application.h"
+#include "platform/io/http.h"
+#include "platform/io/preferences.h"
+#include "platform/io/url.h"
+#include "platform/scene/node.h"
+#include "platform/services/analytics.h"
+#include "tests/framework/support/framework_test.h"
+#include "tools/backend/server.h"
+
+namespace Trelix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+class StatisticsModuleTest : public Testing::FrameworkTest {
+protected:
+    StatisticsModuleTest() {
+        addModules = [](VEntry& entry) { entry.AddModule(Make<VStatisticsModule>()); };
+    }
+
+    /// With `project` empty the settings are invalid, as they are when the game ships.
+    void Start(const std::string& project) {
+        Application::settings().Set("statistics_project", project);
+        Application::settings().Set("statistics_endpoint", "logs.invalid");
+        Network::Current().Redirect("https://" + project + ".logs.invalid", _server.url());
+        Network::Current().SetPaced(true);
+        Node::Create("statistics")->Add<VStatisticsSetting>();
+        Launch();
+    }
+
+    static VStatisticsModule& statistics() { return *V::Module<VStatisticsModule>(); }
+    static std::vector<std::string>& queue() { return V::ArchiveModule().logCacheList(); }
+
+    /// The queued records, those of the user left out, each with its fields in the order in which they will be sent.
+    static std::vector<Fields> QueuedRecords() {
+        std::vector<Fields> records;
+        for (const std::string& query : queue()) {
+            Fields& fields = records.emplace_back();
+            for (const std::string& pair : Text::Split(query.substr(1), '&')) {
+                const std::size_t sign = pair.find('=');
+                fields.emplace_back(Url::Unescape(pair.substr(0, sign)), Url::Unescape(pair.substr(sign + 1)));
+            }
+            if (std::ranges::count(fields, std::pair<std::string, std::string>("data_type", "user")) > 0)
+                records.pop_back();
+        }
+        return records;
+    }
+
+    Backend::Server _server;
+};
+
+// The server refuses every record in these two, so that what is queued stays there.
+TEST_F(StatisticsModuleTest, RecordsWaitForTheGamesValuesAndTheBuiltInOnesWin) {
+    _server.AddFault("/track", {});
+    Start("zoo");
+    // The launch has opened the gates of the registered one.
+    const auto early = Make<VStatisticsModule>();
+    early->Initialize();
+    queue().clear();
+    early->SendEventData("level", {{"user_id", "forged"}, {"level", "3"}});
+    early->SendResourceData({{"coins", "5"}});
+    early->SendSessionStartEvent();
+    ASSERT_EQ(QueuedRecords().size(), 1u) << "only the session goes at once";
+
+    early->FillEventCommonValue({{"level", "game's"}, {"country", "US"}});
+    early->FillResourceCommonValue();
+    const std::string& userId = SessionAnalytics::Current().userId();
+    const std::vector<Fields> records = QueuedRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_THAT(records[1], ElementsAre(Pair("user_id", userId), Pair("level", "game's"), Pair("country", "US"),
+                                        Pair("game_id", "zoo"), Pair("current_version", Application::version()),
+                                        Pair("first_version", Application::version()), Pair("os_name", "Linux"),
+                                        Pair("data_type", "event"), Pair("event_type", "level")));
+    EXPECT_THAT(records[2], ElementsAre(Pair("coins", "5"), Pair("user_id", userId), Pair("data_type", "resources")));
+}
+
+TEST_F(StatisticsModuleTest, AUserPropertyThatGainsAValueSendsTheUserRecordOnce) {
+    _server.AddFault("/track", {});
+    Start("zoo");
+    RunFrames();
+    queue().clear();
+    const auto userRecords = [] {
+        return std::ranges::count_if(queue(), [](const std::string& each) { return each.ends_with("=user"); });
+    };
+
+    statistics().SendUserData("country", "", true);
+    statistics().SendUserData("country", "de");
+    statistics().SendUserData("country", "", true);
+    RunFrames();
+    EXPECT_EQ(userRecords(), 1);
+    EXPECT_THAT(queue().back(), testing::HasSubstr("&country=de&"));
+
+    statistics().SendUserData("country", "");
+    RunFrames();
+    EXPECT_EQ(userRecords(), 1) << "a change alone waits for a pause";
+    Application::SetPaused(true);
+    RunFrames();
+    EXPECT_EQ(userRecords(), 2);
+    EXPECT_THAT(queue().back(), testing::HasSubstr("&country=&"));
+}
+
+TEST_F(StatisticsModuleTest, WithoutValidSettingsNothingIsQueuedOrSent) {
+    Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, R"({"_logCacheList": ["&old=1"]})");
+    Start("");
+    statistics().SendEventData("level", {{"level", "3"}});
+    statistics().SendResourceData({{"coins", "5"}});
+    statistics().FillEventCommonValue("country", "US");
+    statistics().FillResourceCommonValue();
+    statistics().SendUserData("country", "de");
+    statistics().SendUserDataImmediately();
+    RunFrames(60);
+
+    EXPECT_THAT(queue(), ElementsAre("&old=1"));
+    EXPECT_THAT(_server.requests(), IsEmpty());
+    EXPECT_THAT(logs().errors(), IsEmpty());
+}
+
+TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlivesARestart) {
+    _server.AddFault("/track", {});
+    Start("zoo");
+    std::vector<int> intervals{statistics().nextIntervalFrame()};
+    const auto note = [&] {
+        if (statistics().nextIntervalFrame() != intervals.back()) intervals.push_back(statistics().nextIntervalFrame());
+    };
+    ASSERT_TRUE(RunUntil([&] { return note(), intervals.back() == 4096; }, 20'000));
+    const std::size_t failures = _server.requests().size();
+    ASSERT_TRUE(RunUntil([&] { return note(), _server.requests().size() > failures + 1; }, 15'000));
+    std::vector<int> doubling{intervals.front()};
+    while (doubling.back() < 4096) doubling.push_back(doubling.back() * 2);
+    EXPECT_EQ(intervals, doubling) << "nor does it grow any further";
+
+    statistics().SendEventData("before_restart", {});
+    Application::SetPaused(true);  // Which writes the save.
+    RestartRuntime();
+    _server.ClearFaults();
+    Start("zoo");
+    ASSERT_TRUE(RunUntil([&] { return queue().empty(); }, 1'000));
+    EXPECT_EQ(statistics().nextIntervalFrame(), 4);
+
+    const std::vector<Backend::StatisticsRecord> sent = _server.statistics();
+    EXPECT_EQ(sent.at(0)["data_type"], "user") << "the oldest first";
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& each) { return each["event_type"] == "before_restart"; }), 1);
+}
+
+}  // namespace
+}  // namespace Trelix
