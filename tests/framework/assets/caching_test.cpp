@@ -148,10 +148,19 @@ TEST_F(CachingTest, TheNextBatchIsCachedInTheBackground) {
     EXPECT_EQ(Start(), kUpdated);
     EXPECT_THAT(server->requests(), Not(Contains(kRoot + kExtra)));
 
+    EXPECT_TRUE(loads().GetBundle(kGradeSheet)->hasLocalCache());
+
     const size_t bundleCount = loads().bundles().size();
+    std::shared_ptr<VBundle> extra;
+    ASSERT_TRUE(RunUntil([&] {
+        extra = loads().folderName2BundleName2BundleDict().ValueOr("resources").ValueOr("assets/vbundles/extra.object");
+        return extra != nullptr;
+    }));
+    EXPECT_FALSE(extra->hasLocalCache()) << "on its way";
     const Hash128 version = Hash128::Of(*Files::Read(published.FileOf(kExtra)));
     EXPECT_TRUE(
         RunUntil([&] { return BundleCache::IsCached(kExtra, version) && loads().bundles().size() == bundleCount; }));
+    EXPECT_TRUE(extra->hasLocalCache());
 }
 
 TEST_F(CachingTest, AListingIsCheckedBeforeItIsBelieved) {

@@ -1,5 +1,7 @@
 #include "framework/tables/common_tables.h"
 
+#include <array>
+#include <map>
 #include <set>
 
 #include "tools/bake/tables/table_check.h"
@@ -77,11 +79,37 @@ const TableCheck kGrade("Grade", [](const Table& table) {
     table["title"].NamesText();
 });
 
+constexpr int kLevelOptions = 10001, kBoosterUpgrade = 10010, kDailyTasks = 10018;
+constexpr std::array kBoosters{10003, 10004, 10005, 10007};
+constexpr int kByStage = 1;
+
 const TableCheck kOpen("Open", [](const Table& table) {
     table.HasKeys(10001, 10005);
     table.HasKeys(10007, 10018);
     table["condition"].Between(1, 2);
     table["parameter"].HasLengthOfAtLeast(1);
+
+    const Table timed = table.Only({kLevelOptions, kBoosterUpgrade, kDailyTasks});
+    timed["condition"].Is(kByStage);
+    table.Only({kDailyTasks})["parameter"].At(0).Is(3);
+
+    std::map<int, int> stageOf;
+    for (const OpenRowData& row : table.RowsAs<OpenRowData>()) {
+        if (row.condition == kByStage && !row.parameter.empty()) stageOf.emplace(row.key, row.parameter.front());
+    }
+    if (const auto options = stageOf.find(kLevelOptions); options != stageOf.end()) {
+        // Without it a level cannot be left.
+        const bool isFirst =
+            std::ranges::all_of(stageOf, [&](const auto& other) { return other.second >= options->second; });
+        table.Require(isFirst, "10001 must open no later than any other feature");
+    }
+    if (const auto upgrade = stageOf.find(kBoosterUpgrade); upgrade != stageOf.end()) {
+        const bool isAfter = std::ranges::all_of(kBoosters, [&](int booster) {
+            const auto found = stageOf.find(booster);
+            return found == stageOf.end() || found->second < upgrade->second;
+        });
+        table.Require(isAfter, "10010 must open after the boosters 10003, 10004, 10005 and 10007");
+    }
 });
 
 }  // namespace

@@ -12,8 +12,25 @@ bool AreDistinct(const std::vector<int>& values) {
     return std::set(values.begin(), values.end()).size() == values.size();
 }
 
+constexpr int kFirstCodedStep = 1001, kLastCodedStep = 1007;
+/// On the first stage, a following step below this is taken for the welcome's.
+constexpr int kFirstFreeStep = 10000;
+
+bool IsOfTheFirstStage(const Trelix::GuideRowData& row) {
+    constexpr int kGameStage = 1;
+    for (size_t i = 0; i < row.triggerConditions.size() && i < row.triggerParams.size(); ++i) {
+        if (row.triggerConditions[i] == kGameStage && row.triggerParams[i] == 1) return true;
+    }
+    return false;
+}
+
 const TableCheck kGuide("Guide", [](const Table& table) {
-    table.HasKeys(1001, 1007);  // These have follow-ups in the code.
+    table.HasKeys(kFirstCodedStep, kLastCodedStep);  // These have follow-ups in the code.
+    table
+        .Where<Trelix::GuideRowData>([](const auto& row) {
+            return IsOfTheFirstStage(row) && (row.key < kFirstCodedStep || row.key > kLastCodedStep);
+        })["key"]
+        .AtLeast(kFirstFreeStep);
     table["nextID"].IfSet().NamesRow("Guide");
     table["contactID"].IfSet().NamesRow("Guide");
     table["content"].IfSet().NamesText();

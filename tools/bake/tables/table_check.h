@@ -111,6 +111,13 @@ public:
     void Require(bool isSound, std::string_view complaint) const;
 
     const std::vector<const TableRow*>& rows() const { return _rows; }
+    /// The rows as their class reads them, in order.
+    template <class Row>
+    std::vector<Row> RowsAs() const {
+        std::vector<Row> rows;
+        for (const TableRow* row : _rows) rows.push_back(Typed<Row>(*row));
+        return rows;
+    }
     Catalog& catalog() const { return _catalog; }
 
 private:

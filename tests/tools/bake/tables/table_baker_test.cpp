@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <map>
 
 #include "framework/tables/common_tables.h"
 #include "framework/tables/progression_tables.h"
@@ -19,6 +22,36 @@ using testing::IsEmpty;
 
 const std::string kText = "key,english,french,german,portuguese,spanish\n100101,a,b,c,d,e\n";
 const std::string kGrade = "key,exps,title,income\n";
+
+/// Every feature by stage: the level's options at 1, the boosters at 2, their upgrade at 5, the daily tasks at 3.
+std::string Open(const std::map<int, int>& changedStages = {}) {
+    std::string text = "key,condition,parameter\n";
+    for (int key = 10001; key <= 10018; ++key) {
+        if (key == 10006) continue;
+        const std::map<int, int> stages{{10001, 1}, {10003, 2}, {10004, 2}, {10005, 2},
+                                        {10007, 2}, {10010, 5}, {10018, 3}};
+        const int stage = changedStages.contains(key) ? changedStages.at(key)
+                          : stages.contains(key)      ? stages.at(key)
+                                                      : 4;
+        text += fmt::format("{},1,{}\n", key, stage);
+    }
+    return text;
+}
+
+/// The steps that the code knows, with one more step of that key at that stage.
+std::string Guide(int key, int stage) {
+    std::string text =
+        "key,EPanelIndex,priority,nextID,contactID,triggerConditions,triggerParams,completeCondition,archiveCondition,"
+        "archiveParam,mask,targetType,targetParams,side,personOffset,textOffset,textScale,content,angle,angleOffset,"
+        "hopperID\n";
+    const std::string rest(14, ',');
+    for (int step = 1001; step <= 1007; ++step) text += fmt::format("{},,,,,1,1{}\n", step, rest);
+    return text + fmt::format("{},,,,,4;1,20001;{}{}\n", key, stage, rest);
+}
+
+const std::string kSegments =
+    "key,segment_name,priority,attribute_1,attribute_2,attribute_3,attribute_4,attribute_5,incentive_sheet,"
+    "interstitial_key,sales_segment_key,level_sheet,daily_rewards_key\n";
 
 class TableBakerTest : public testing::Test {
 protected:
@@ -75,6 +108,13 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         {"navable.csv", navable + "1,resources/assets/vbundles/x.object,,,\n", "navable.csv:2", "is no asset"},
         {"workshop.csv", "key,bpType,unlockLevel,cost,time,building,shadowicon\n1,1,0,0,60,1,cat\n", "workshop.csv:2",
          "is no sprite"},
+        {"open.csv", Open({{10018, 4}}), "open.csv:18", "parameter 4 must be 3"},
+        {"open.csv", Open({{10001, 3}}), "open.csv", "10001 must open no later than any other feature"},
+        {"open.csv", Open({{10010, 2}}), "open.csv", "10010 must open after the boosters"},
+        {"guide.csv", Guide(2000, 1), "guide.csv:9", "key 2000 is below 10000"},
+        {"segment_config.csv", kSegments + "1001,a,1,1,,,,,,,,,\n", "segment_config.csv", "needs a catch-all segment"},
+        {"segment_config.csv", kSegments + "1001,a,1,,,,,,,,,,\n1002,b,2,1,,,,,,,,,\n", "segment_config.csv",
+         "needs a catch-all segment"},
     };
     for (const auto& each : cases) {
         Clear();
