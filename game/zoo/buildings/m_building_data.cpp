@@ -1,5 +1,7 @@
 #include "game/zoo/buildings/m_building_data.h"
 
+#include <algorithm>
+
 #include "framework/tables/common_tables.h"
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_item_module.h"
@@ -98,6 +100,12 @@ void MBuildingData::DataTakeBack() {
 
 void MBuildingData::UITakeBack() {
     if (!_dataPlacement) _uiPlacement = false;
+}
+
+void MBuildingData::KeepLevelsInRange() {
+    if (!row()) return;
+    _dataLevel = std::clamp(_dataLevel, 0, std::max(0, row()->upGradeCount));
+    _uiLevel = std::clamp(_uiLevel, 0, _dataLevel);
 }
 
 std::string MBuildingData::PathOf(std::vector<std::string> BuildingRowData::*files, int lv) const {

@@ -69,6 +69,9 @@ public:
     void SavePos(Vec3 position) { _latestPos = {position.x, position.y, position.z}; }
     void DataTakeBack();
     void UITakeBack();
+    /// Brings levels read from a damaged save back between 0 and the top level, the shown one no higher than the paid
+    /// one.
+    void KeepLevelsInRange();
 
     void Fields(FieldVisitor& field);
 

@@ -190,7 +190,7 @@ void MBussinessScene::OnItemChange(EItem item, int crt) {
             GrantBuilding(row);
         }
         for (const auto& record : records) {
-            const int next = record->uiLevel() + 1;
+            const int next = SaturatingAdd(record->uiLevel(), 1);
             const bool hasNext = next > 0 && next <= row.upGradeCount && next < std::ssize(row.levelCtls);
             if (hasNext && crt >= row.levelCtls[next]) onBuildingUpgradeAble.Raise(*record);
         }

@@ -23,6 +23,7 @@ bool IsAbandonedPurchase(const MBuildingData& building) {
 
 /// Grants what the show would have granted, had the last run lived to see it.
 void FinishShowing(MBuildingData& building) {
+    building.KeepLevelsInRange();
     if (building.dataBought() != building.uiBought()) building.UIBuy();
     if (building.dataPlacement() != building.uiPlacement()) building.UISet();
     if (building.dataLevel() != building.uiLevel()) building.UIUpgrade();

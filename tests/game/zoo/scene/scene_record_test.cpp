@@ -121,6 +121,20 @@ TEST_F(SceneRecordTest, TheLaunchFinishesWhatWasPaidForAndGivesNothingAway) {
     EXPECT_EQ(Count(EItem::CURRENT_EXP), 15);
 }
 
+TEST_F(SceneRecordTest, LevelsOutOfRangeInADamagedSaveAreBroughtBack) {
+    const auto bed = record().CreatBuildingData(kFlowerBed);
+    bed->DataBuy();
+    bed->DataSet();
+    Load();
+    ReloadWith(R"("_dataLevel":0,"_uiLevel":0)", R"("_dataLevel":2147483647,"_uiLevel":-7)");
+
+    for (const auto& building : record().buildingDict().GetDatas()) {
+        EXPECT_GE(building->uiLevel(), 0) << building->key();
+        EXPECT_LE(building->uiLevel(), building->dataLevel()) << building->key();
+        EXPECT_LE(building->dataLevel(), building->row()->upGradeCount) << building->key();
+    }
+}
+
 TEST_F(SceneRecordTest, TheLaunchOpensTheAreasThatWereEarned) {
     SetCount(EItem::LEVEL, 8);
     Load();
