@@ -1,4 +1,6 @@
 #include "framework/core/v_config.h"
+#include "framework/core/v_entry.h"
+#include "framework/debug/v_fps_tool.h"
 #include "framework/debug/v_gm_panel.h"
 #include "framework/ui/v_ui_module.h"
 #include "platform/host/application.h"
@@ -93,7 +95,11 @@ TEST_F(DebugWindowsTest, ABackupIsRestoredAndWhatIsNoSaveIsRefused) {
 
     Press("Low");
     EXPECT_EQ(Application::qualityLevel(), 0);
+    const Ref<VFPSTool> counter = VEntry::instance()->node().Get<VFPSTool>();
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->isEnabled()) << "the counter starts off";
     Press("切换显示FPS");
+    EXPECT_TRUE(counter->isEnabled());
     Press("查看本机存档备份");
     RunFrames(12);
     Shot("debug_framework");

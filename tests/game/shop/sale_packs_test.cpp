@@ -88,6 +88,19 @@ TEST_F(SalePacksTest, EachRowShowsWhatItsProductGrants) {
     }
 }
 
+TEST_F(SalePacksTest, OffersOffTheTabsStayOffThemAndEveryCountdownFitsItsClock) {
+    constexpr double kDay = 24 * 60;
+    for (const ProductRowData& product : V::Rows<ProductRowData>()) {
+        const int category = product.category.empty() ? 0 : product.category.front();
+        if (category >= 97 && category <= 99) {
+            EXPECT_EQ(product.boxtype, 2) << product.key;
+        }
+    }
+    // The countdowns show hours, minutes and seconds only.
+    for (const SalesRowData& pack : V::Rows<SalesRowData>()) EXPECT_LT(pack.countDown, kDay) << pack.key;
+    for (const DepositboxRowData& tier : V::Rows<DepositboxRowData>()) EXPECT_LT(tier.duration, kDay) << tier.key;
+}
+
 TEST_F(SalePacksTest, EachKindAppearsByItsTriggerCountsDownAcrossARelaunchAndGoes) {
     Offer({kWelcome, kVault, kSupport, kWickmoor, kTreeHouse});
     SetCount(EItem::GAMESTAGE, kStageWithEveryGroup);
