@@ -88,9 +88,14 @@ TEST_F(DialogsTest, BoxesOpenedWithNothingCanStillBeClosed) {
     Tap("ok");
     V::UIModule().OpenPanel<MCommonDialogBoxPanel>();
     Tap("bg");
-    EXPECT_FALSE(IsOpen("MCommonBoxPanel"));
-    EXPECT_FALSE(IsOpen("MCommonDialogBoxPanel"));
-    EXPECT_EQ(logs().Take(LogLevel::Error).size(), 2u);
+    V::UIModule().OpenPanel<MGotItemPanel>();
+    Tap("continue");
+    V::UIModule().OpenPanel<MGotItemPanel>({.items = {{EItem::GOLD, 1}}});
+    Wait("MGotItemPanel");
+    EXPECT_TRUE(Shows(VTools::GetLanguageText(MGotItemPanel::kUsualText)));
+    Tap("continue");
+    for (const char* panel : {"MCommonBoxPanel", "MCommonDialogBoxPanel", "MGotItemPanel"}) EXPECT_FALSE(IsOpen(panel));
+    EXPECT_EQ(logs().Take(LogLevel::Error).size(), 3u);
 }
 
 TEST_F(DialogsTest, SpeechBubbleShowsOnlyItsFirstPage) {
