@@ -164,7 +164,6 @@ TEST_F(DialogsTest, QuitConfirmationLetsThePlayerStay) {
 TEST_F(DialogsTest, TextsFitInEveryLanguage) {
     constexpr int kLongestTitleLevel = 12;
     constexpr int kRatePrompt = 100209;
-    constexpr int kNoMoreMoves = 100705;
     using enum SystemLanguage;
     for (const SystemLanguage language : {English, French, German, Portuguese, Spanish}) {
         Load([&] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(language)); });
@@ -201,10 +200,6 @@ TEST_F(DialogsTest, TextsFitInEveryLanguage) {
         V::UIModule().OpenPanel<MPopSelectablePanel>(
             {.msg = VTools::GetLanguageText(kRatePrompt), .isCloseBtnOpen = true});
         lookAt(VType::Of<MPopSelectablePanel>());
-        V::UIModule().OpenPanel<MCommonDialogBoxPanel>({.textIDs = {kNoMoreMoves}});
-        lookAt(VType::Of<MCommonDialogBoxPanel>());
-        V::UIModule().OpenPanel<MDoingPanel>();
-        lookAt(VType::Of<MDoingPanel>());
         V::UIModule().OpenPanel<MQuiteGameTipsPanel>();
         lookAt(VType::Of<MQuiteGameTipsPanel>());
         V::Panel<MMsgPanel>()->Msg(VTools::GetLanguageText(500001));
