@@ -38,7 +38,9 @@ void MGotItemPanel::Open(bool direct, const VArgs& args) {
     MPanel::Open(direct, args);
     V::UIModule().ClosePanel<MDoingPanel>(true);
 
-    const auto& [items, textID] = args.Get<Args>();
+    const Args* given = args.Find<Args>();
+    if (!given) Log::Error("{} was opened without items", prefabName());
+    const auto& [items, textID] = given ? *given : Args();
     MV->description_label->SetText(VTools::GetLanguageText(textID));
     ShowItems(items);
 }

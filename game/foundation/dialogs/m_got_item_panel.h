@@ -10,12 +10,12 @@ struct MGotItemPanelView;
 /// Shows up to five items that have just been granted. It grants nothing itself.
 class MGotItemPanel final : public MPanel<MGotItemPanelView> {
 public:
+    static constexpr int kUsualText = 400106;
+
     struct Args {
         std::vector<MProductItem> items;
-        int textID = 0;
+        int textID = kUsualText;
     };
-
-    static constexpr int kUsualText = 400106;
 
     /// Does nothing for an empty list.
     static void OpenGotItemPanel(std::vector<MProductItem> items, int textID = kUsualText);

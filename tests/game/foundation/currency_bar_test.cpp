@@ -1,5 +1,6 @@
 #include "framework/assets/v_bundle.h"
 #include "framework/assets/v_load_module.h"
+#include "framework/tables/common_tables.h"
 #include "game/foundation/currency_bar/m_dollar_fly_comp.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/currency_bar/m_flying_icons.h"
@@ -122,6 +123,28 @@ TEST_F(CurrencyBarTest, ExperienceFillsUpBeforeItStartsOverAndSurvivesALevelOffT
     EXPECT_FLOAT_EQ(Fill(), 0.03f);
     EXPECT_EQ(TextOf("level"), "999");
     EXPECT_NE(TextOf("title"), firstTitle);
+}
+
+TEST_F(CurrencyBarTest, LevelsThatNeedNoExperienceAreSkippedAndShownFull) {
+    const auto grade = [](int key, int exps) {
+        GradeRowData row;
+        row.key = key;
+        row.exps = exps;
+        return row;
+    };
+    Load([&] {
+        Tables::Register(std::make_shared<GradeSheetData>(std::vector{grade(1, 0), grade(2, 0), grade(3, 0)}));
+    });
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    ShowAll();
+    M::ItemModule().ModifyItemNum(EItem::CURRENT_EXP, 5);
+    bar().UpdateCurrency(EItem::CURRENT_EXP);
+    bar().UpdateCurrency(EItem::LEVEL);
+    RunSeconds(1.5);
+    EXPECT_EQ(M::ItemModule().GetLevel(), 2);
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_EQ(TextOf("title"), "");
+    EXPECT_THAT(logs().errors(), testing::IsEmpty());
 }
 
 TEST_F(CurrencyBarTest, ThePackageStaysForTheLastItemAndClosingEndsAllJumps) {

@@ -1,5 +1,7 @@
 #include "framework/assets/v_load_module.h"
+#include "framework/core/e_player_prefs.h"
 #include "framework/core/v_config.h"
+#include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/dialogs/m_common_box_panel.h"
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
@@ -7,11 +9,12 @@
 #include "game/foundation/dialogs/m_msg_item.h"
 #include "game/foundation/dialogs/m_msg_panel.h"
 #include "game/foundation/dialogs/m_quite_game_tips_panel.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/transition/m_transition_panel.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "platform/core/time.h"
+#include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
-#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -85,9 +88,14 @@ TEST_F(DialogsTest, BoxesOpenedWithNothingCanStillBeClosed) {
     Tap("ok");
     V::UIModule().OpenPanel<MCommonDialogBoxPanel>();
     Tap("bg");
-    EXPECT_FALSE(IsOpen("MCommonBoxPanel"));
-    EXPECT_FALSE(IsOpen("MCommonDialogBoxPanel"));
-    EXPECT_EQ(logs().Take(LogLevel::Error).size(), 2u);
+    V::UIModule().OpenPanel<MGotItemPanel>();
+    Tap("continue");
+    V::UIModule().OpenPanel<MGotItemPanel>({.items = {{EItem::GOLD, 1}}});
+    Wait("MGotItemPanel");
+    EXPECT_TRUE(Shows(VTools::GetLanguageText(MGotItemPanel::kUsualText)));
+    Tap("continue");
+    for (const char* panel : {"MCommonBoxPanel", "MCommonDialogBoxPanel", "MGotItemPanel"}) EXPECT_FALSE(IsOpen(panel));
+    EXPECT_EQ(logs().Take(LogLevel::Error).size(), 3u);
 }
 
 TEST_F(DialogsTest, SpeechBubbleShowsOnlyItsFirstPage) {
@@ -154,15 +162,48 @@ TEST_F(DialogsTest, QuitConfirmationLetsThePlayerStay) {
 }
 
 TEST_F(DialogsTest, TextsFitInEveryLanguage) {
+    constexpr int kLongestTitleLevel = 12;
+    constexpr int kRatePrompt = 100209;
     using enum SystemLanguage;
     for (const SystemLanguage language : {English, French, German, Portuguese, Spanish}) {
-        Load();
-        V::GameConfig().currentLanguage = language;
+        Load([&] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(language)); });
+        ASSERT_EQ(V::GameConfig().currentLanguage, language);
+        const auto look = [&](std::string_view what) {
+            RunSeconds(1);
+            ExpectTextsFit();
+            Shot(fmt::format("{}_{}", what, static_cast<int>(language)));
+        };
+        const auto lookAt = [&](const VType& panel) {
+            Wait(panel.name());
+            look(panel.name());
+            V::UIModule().ClosePanel(panel, true);
+        };
+
+        MItemModule& items = M::ItemModule();
+        items.ModifyItemNum(EItem::LEVEL, kLongestTitleLevel, true);
+        items.ModifyItemNum(EItem::DOLLAR, 12'345'678, true);
+        items.ModifyItemNum(EItem::GOLD, 9'876'543, true);
+        MFloatPanel& bar = M::FloatPanel();
+        bar.ChangeCurrency(true, true, true);
+        bar.ChangeLvTitle(true, false);
+        bar.UpdateCurrency(EItem::LEVEL);
+        look("currency_bar");
+
+        MGotItemPanel::OpenGotItemPanel({{EItem::DOLLAR, 250'000},
+                                         {EItem::GOLD, 1'500'000},
+                                         {EItem::HINT_FUN, 99},
+                                         {EItem::CLEAN_FUN, 10},
+                                         {EItem::TICKET, 3}});
+        lookAt(VType::Of<MGotItemPanel>());
+        V::UIModule().OpenPanel<MCommonBoxPanel>({.msg = VTools::GetLanguageText(500001), .isCloseBtnOpen = true});
+        lookAt(VType::Of<MCommonBoxPanel>());
+        V::UIModule().OpenPanel<MPopSelectablePanel>(
+            {.msg = VTools::GetLanguageText(kRatePrompt), .isCloseBtnOpen = true});
+        lookAt(VType::Of<MPopSelectablePanel>());
         V::UIModule().OpenPanel<MQuiteGameTipsPanel>();
-        V::UIModule().OpenPanel<MPopSelectablePanel>({.msg = "?", .isCloseBtnOpen = true});
-        MGotItemPanel::OpenGotItemPanel({{EItem::GOLD, 250'000}});
-        Wait("MGotItemPanel");
-        for (const Drive::UiNode& node : Drive::SurveyUi()) EXPECT_FALSE(node.overflows) << node.text;
+        lookAt(VType::Of<MQuiteGameTipsPanel>());
+        V::Panel<MMsgPanel>()->Msg(VTools::GetLanguageText(500001));
+        look("toast");
     }
 }
 

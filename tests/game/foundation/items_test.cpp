@@ -42,10 +42,14 @@ TEST_F(ItemsTest, OnlyARealChangeIsAnnounced) {
     EXPECT_EQ(M::ItemModule().GetDollar(), dollars);
 }
 
-TEST_F(ItemsTest, SumsSaturate) {
+TEST_F(ItemsTest, SumsSaturateBothWays) {
     Modify(EItem::GOLD, kMost);
     Modify(EItem::GOLD, kMost);
     EXPECT_EQ(M::ItemModule().GetGold(), kMost);
+
+    Modify(EItem::TICKET, -kMost);
+    Modify(EItem::TICKET, -kMost);
+    EXPECT_EQ(M::ItemModule().GetTicket(), -kMost - 1);
 }
 
 TEST_F(ItemsTest, ExperienceRaisesLevelsOneByOneUpToTheLast) {

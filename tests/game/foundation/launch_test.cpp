@@ -7,6 +7,7 @@
 #include "game/foundation/launch/m_other_loading_panel.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "game/services/statistics/m_operate_event_record.h"
 #include "tests/game_support/drive_test.h"
 
 namespace Menagerie {
@@ -37,14 +38,19 @@ TEST_F(LaunchTest, ReachesPlayInUnderThreeSecondsWithACleanLog) {
     EXPECT_THAT(logs().warnings(), IsEmpty());
 }
 
-TEST_F(LaunchTest, PlayAndLoginDoNothingWhileLoading) {
+TEST_F(LaunchTest, ButtonsAndTheBackKeyDoNothingWhileLoading) {
     Launch();
     Wait("MFirstLoadingPanel");
     for (const Ref<Button>& button : V::Panel<MFirstLoadingPanel>()->gameobject()->GetAllInChildren<Button>()) {
         button->onClick.Raise();
     }
+    Do("key back");
     RunToPlayButton();
     EXPECT_FALSE(IsOpen("MDoingPanel"));
+    EXPECT_FALSE(IsOpen("MOutAppPanel"));
+
+    Do("key back");
+    Wait("MOutAppPanel");
 }
 
 TEST_F(LaunchTest, SoftRestartKeepsTheSaveAndDropsTheLoginOnceBound) {
@@ -72,6 +78,21 @@ TEST_F(LaunchTest, LosingFocusMutes) {
     EXPECT_TRUE(V::AudioModule().isMuted());
     Application::SetFocus(true);
     EXPECT_FALSE(V::AudioModule().isMuted());
+}
+
+TEST_F(LaunchTest, EachPauseAddsThePlayTimeSinceTheLast) {
+    Launch();
+    RunToPlayButton();
+    Do("pause");
+    Do("resume");
+    const MOperateEventRecord& record = M::Archive().operateEventRecord();
+    const float before = record.GetAllPlayTime();
+    EXPECT_GT(before, 0);
+
+    RunSeconds(10);
+    Do("pause");
+    EXPECT_NEAR(record.GetAllPlayTime() - before, 10, 0.1);
+    Do("resume");
 }
 
 TEST_F(LaunchTest, OtherLoadingPanelOpens) {

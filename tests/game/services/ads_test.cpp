@@ -138,6 +138,18 @@ TEST_F(AdsTest, DailyAndScoreLimitsHoldUntilTheNextDaysLaunch) {
     EXPECT_FALSE(ads().CheckEVideoWatchable(static_cast<EVideoADKey>(80099)));
 }
 
+TEST_F(AdsTest, AViewWithoutARecordIsCountedAndScoresDoNotWrapAround) {
+    MADVideoDataDict& records = M::Archive().adVideoDataDict();
+    records.DelData(records.GetData(static_cast<int>(kPlacement)));
+    ads().AddPlayVideoADCount(kPlacement);
+    EXPECT_EQ(records.GetData(static_cast<int>(kPlacement))->dailyCount, 1);
+
+    LoadWithRemote(
+        R"({"video_free_cash": {"probability": 100, "dailyMax": 50, "score": 2147483647, "segmentId": 1001}})");
+    M::Archive().adVideoDataDict().GetData(static_cast<int>(kPlacement))->dailyCount = 2;
+    EXPECT_FALSE(ads().CheckEVideoWatchable(kPlacement));
+}
+
 TEST_F(AdsTest, ARemoteRecordCountsOnlyInItsOwnSegment) {
     LoadWithRemote(R"({"video_free_cash": {"dailyMax": 9, "segmentId": 1002}, "video_open_zoo": "{broken",
                        "insert_screen_veteran": {"param": "3~2$50~1", "segmentId": 1002}})");

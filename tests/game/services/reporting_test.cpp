@@ -140,6 +140,25 @@ TEST_F(ReportingTest, AsShippedNothingIsQueuedAndTheKnownCountryReachesTheSegmen
     EXPECT_EQ(M::Archive().playerSegment().GetSegmentDimensions().ValueOr(MPlayerSegment::country), 201);
 }
 
+TEST_F(ReportingTest, EveryAttributionEventHasATokenOfItsOwn) {
+    using namespace MAdjustAnalysis;
+    std::vector<std::string> all{WatchADToken(),
+                                 WatchADandClickToken(),
+                                 AdLtvToken(),
+                                 LoginFBToken(),
+                                 OPEN_SHOP_COUNT_Token(),
+                                 TokenOf(EAnalysisToken::HadPayPlayer),
+                                 TokenOf(EAnalysisToken::HadPayPlayerOfDay)};
+    for (const TokenDict& milestones :
+         {PayMoney2TokenDict(), UsePropItem2TokenDict(), PlayTime2TokenDict(), WatchADDaily2TokenDict(),
+          ClickADDaily2TokenDict(), GameStageDaily2TokenDict(), LoginDayCount2TokenDict()}) {
+        for (const auto& [milestone, token] : milestones) all.push_back(token);
+    }
+    for (const std::string& token : all) EXPECT_THAT(token, testing::MatchesRegex("[a-z0-9]{6}"));
+    std::ranges::sort(all);
+    EXPECT_EQ(std::ranges::adjacent_find(all), all.end());
+}
+
 TEST_F(ReportingTest, MilestonesAreSentOnceAndInOrder) {
     using namespace MAdjustAnalysis;
     MOperateEventRecord& record = M::Archive().operateEventRecord();
