@@ -182,6 +182,19 @@ TEST_F(PopulationTest, VisitorsStillFindAFavouriteThatThePlayerHoldsOverAPath) {
     EXPECT_GT(Count<MTouristFreedomState>(), 0);
 }
 
+TEST_F(PopulationTest, AGameThatResumesFindsTheCrowdOfTheMoment) {
+    RebuildAt(EBussessPhase::Freedom, 0.5f);
+    ASSERT_GT(Count<MTouristFreedomState>(), 0);
+
+    // Past the rest of the roaming and all of the leaving, into the empty phase, which sends nobody away.
+    Do("pause");
+    Do("clock 130");
+    Do("resume");
+    EXPECT_THAT(crowd().dirveList(), IsEmpty());
+    RunFrames();
+    EXPECT_TRUE(PhaseIs(EBussessPhase::Empty)());
+}
+
 TEST_F(PopulationTest, FaultyRowsAndModelsAreLoggedAndSkipped) {
     const auto spoil = [](const std::function<void(TouristRowData&)>& change) {
         for (const TouristRowData& row : V::Rows<TouristRowData>()) change(const_cast<TouristRowData&>(row));
