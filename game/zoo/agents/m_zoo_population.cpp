@@ -112,6 +112,8 @@ Vec3 MZooPopulation::RandomNavPosOnOpenArea() const {
 
 void MZooPopulation::InitOrAdjustBusiness() {
     MSceneData& data = _scene.sceneData();
+    // Not the crowd of the moment at which a pause began.
+    data.RereadClock();
     if (M::OpenModule().HasFunction(EFunction::Business) && data.lastBussinessDT() == DateTime()) {
         data.DoBussessAtPoint(EBussessPhase::Heap, 1);
     }

@@ -84,6 +84,8 @@ public:
     /// Null when no cycle has run. This and the phase's progress are constant within a frame.
     const BusinessRowData* currentBusinessRow();
     float currentBusinessProgress();
+    /// Reads the clock again within the frame. A game that resumes is still in the frame in which it paused.
+    void RereadClock() { _calculatedFrame = -1; }
 
     /// Ends the cycle now.
     void ReduceNextBussinessDT();

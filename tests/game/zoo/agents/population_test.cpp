@@ -101,6 +101,12 @@ TEST_F(PopulationTest, ARebuildSuitsThePointOfTheCycleAndFreesWhatTheLastCrowdHe
 }
 
 TEST_F(PopulationTest, OverACycleTheQueueEntersRoamsDrivesHomeAndFormsAgain) {
+    // What an empty park holds once the first opening has made what every opening uses.
+    ASSERT_TRUE(zoo().OpenZoo(false));
+    RunSeconds(12);
+    RebuildAt(EBussessPhase::Empty, 0);
+    RunFrames(2);
+    const int logic = VLogic::LiveCount();
     RebuildAt(EBussessPhase::Heap, 1);
 
     for (int cycle = 0; cycle < 2; ++cycle) {
@@ -126,13 +132,11 @@ TEST_F(PopulationTest, OverACycleTheQueueEntersRoamsDrivesHomeAndFormsAgain) {
         EXPECT_LT(std::ssize(crowd().tourists()), 1.5 * limit());
     }
 
-    RebuildAt(EBussessPhase::Empty, 0);
-    RunFrames(2);
-    const int logic = VLogic::LiveCount();
     RebuildAt(EBussessPhase::Freedom, 0);
     RebuildAt(EBussessPhase::Empty, 0);
     RunFrames(2);
-    EXPECT_EQ(VLogic::LiveCount(), logic);
+    EXPECT_EQ(VLogic::LiveCount(), logic) << "the cycles have left something behind";
+    EXPECT_EQ(LiveTweenCount(), 0);
     EXPECT_THAT(logs().errors(), IsEmpty());
 }
 
@@ -178,7 +182,20 @@ TEST_F(PopulationTest, VisitorsStillFindAFavouriteThatThePlayerHoldsOverAPath) {
     EXPECT_GT(Count<MTouristFreedomState>(), 0);
 }
 
-TEST_F(PopulationTest, FaultyRowsAreLoggedAndSkipped) {
+TEST_F(PopulationTest, AGameThatResumesFindsTheCrowdOfTheMoment) {
+    RebuildAt(EBussessPhase::Freedom, 0.5f);
+    ASSERT_GT(Count<MTouristFreedomState>(), 0);
+
+    // Past the rest of the roaming and all of the leaving, into the empty phase, which sends nobody away.
+    Do("pause");
+    Do("clock 130");
+    Do("resume");
+    EXPECT_THAT(crowd().dirveList(), IsEmpty());
+    RunFrames();
+    EXPECT_TRUE(PhaseIs(EBussessPhase::Empty)());
+}
+
+TEST_F(PopulationTest, FaultyRowsAndModelsAreLoggedAndSkipped) {
     const auto spoil = [](const std::function<void(TouristRowData&)>& change) {
         for (const TouristRowData& row : V::Rows<TouristRowData>()) change(const_cast<TouristRowData&>(row));
     };
@@ -191,6 +208,14 @@ TEST_F(PopulationTest, FaultyRowsAreLoggedAndSkipped) {
     RunSeconds(3);
     EXPECT_THAT(logs().Take(LogLevel::Error),
                 AllOf(Contains(HasSubstr("配表错误")), Contains(HasSubstr("expressions"))));
+
+    // A visitor without its bubble roams all the same.
+    MTouristModel& bare = *crowd().tourists().front();
+    bare.gameobject()->Find("Emoji")->DestroyNow();
+    bare.Freedom(bare.position());
+    RunSeconds(3);
+    EXPECT_THAT(logs().Take(LogLevel::Error), Contains(HasSubstr("no child \"Emoji\"")));
+    EXPECT_TRUE(bare.machine()->isInState<MTouristFreedomState>());
 
     spoil([](TouristRowData& row) { row.modelPath += "_missing"; });
     RebuildAt(EBussessPhase::Heap, 1);
