@@ -105,6 +105,8 @@ void MBuildingEditState::Drag(MBuildingModel& building) {
     // The grabbed cell comes to lie on the cell under the finger.
     const Vec2 spot = kCell * (glm::floor(*ground / kCell) - Vec2(*_grabbedCell) + building.row().size / 2.0f);
     const Vec3 target{spot.x, 0, spot.y};
+    // The test of the entry, so that what is accepted here is still free when the building is lifted again: its whole
+    // footprint lies on the floor of one area.
     building.UpDatePlaceInfo(target, CheckBuildingFlagByPosition(building.row(), target, MaskOf(ELayer::Building)));
 }
 

@@ -86,6 +86,14 @@ TEST_F(CatalogueTest, TooLittleGoldLeadsToThePromptAndBack) {
     Wait("MBuildingPanel");
     Do("key back");
     Wait("MHomePanel");
+
+    Tap("MHomePanel/building");
+    TapOnCard(kPanda, "buy");
+    Wait("MRequestCoinPanel");
+    Tap("MRequestCoinPanel/play");
+    Wait("MEnterGamePanel");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpen("MBuildingPanel") || IsOpen("MHomePanel") || IsOpen("MRequestCoinPanel"));
 }
 
 TEST_F(CatalogueTest, ALevelEarnedByTheGateIsCelebratedDespiteItsStory) {
