@@ -125,6 +125,25 @@ TEST_F(GuidePanelTest, ATileTappedAsSoonAsTheBlockerLiftsCounts) {
     EXPECT_TRUE(Step(10020)->IsCompleted());
 }
 
+TEST_F(GuidePanelTest, ATileStepEndedByATapAnywhereFreesTheBoard) {
+    EditRow(10020).targetType = static_cast<int>(EGuideTargetType::SingleMahjongCard);
+    EditRow(10020).completeCondition = static_cast<int>(EGuideCompleteCondition::ClickAnyArea);
+    StartLevel();
+    EXPECT_EQ(player().WaitForGuideStep(), 10020);
+    EditRow(10023).hopperID = 0;
+    M::GuideModule().FinishGuideData(*Step(10023));
+    const std::size_t tiles = player().Look().size();
+    RunSeconds(1);
+    EXPECT_EQ(shownKey(), 10020);
+
+    TapTheSky();
+    EXPECT_TRUE(Step(10020)->IsCompleted());
+    RunSeconds(1);
+    TapTile(10712);
+    TapTile(10714);
+    EXPECT_EQ(player().Look().size(), tiles - 2);
+}
+
 TEST_F(GuidePanelTest, APairsDelayedCompletionEndsWithItsStep) {
     StartLevel();
     player().WaitForGuideStep();
