@@ -1,5 +1,6 @@
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "platform/anim/cutout_figure.h"
 #include "tests/game/progression/guide/guide_test.h"
 
 namespace Menagerie {
@@ -70,6 +71,22 @@ TEST_F(GuidePanelTest, TapsTurnThePagesButNotAtOnce) {
     TapTheSky();
     EXPECT_TRUE(Shows("quiet"));
     EXPECT_EQ(player().WaitForGuideStep(), 1001);
+}
+
+TEST_F(GuidePanelTest, TheKeeperGreetsEachTimeSheComesAndThenStandsBy) {
+    const Ref<CutoutFigure> keeper = guide().gameobject()->FindDeep("ld_icon")->Get<CutoutFigure>();
+    const auto comesWith = [&](int key) {
+        return RunUntil([&] { return shownKey() == key && keeper->node().activeInHierarchy(); });
+    };
+    guide().BeginFirstLoadGuide();
+    ASSERT_TRUE(comesWith(1001));
+    EXPECT_TRUE(keeper->IsInState("greet"));
+    RunSeconds(2);
+    EXPECT_TRUE(keeper->IsInState("idle"));
+
+    Obey({1001});
+    ASSERT_TRUE(comesWith(1002));
+    EXPECT_TRUE(keeper->IsInState("greet"));
 }
 
 TEST_F(GuidePanelTest, AWelcomeThatEndsEarlyGoesHome) {
