@@ -29,7 +29,7 @@ TEST_F(TaskLanguagesTest, EveryTextFits) {
         Wait("MDailyRewardPanel");
         ExpectTextsFit();
         Tap("MDailyRewardPanel/tap");
-        RunSeconds(1.5);
+        RunSeconds(0.8);  // Until the cards have come out of the box.
         inspect("MDailyRewardPanel");
         V::UIModule().ClosePanel<MDailyRewardPanel>();
     }
