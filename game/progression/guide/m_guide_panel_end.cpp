@@ -51,6 +51,9 @@ void MGuidePanel::OnClickUITarget() {
 
 void MGuidePanel::OnClickUIAnyArea() {
     if (!_preGuideData || !_preGuideData->CompletesBy(EGuideCompleteCondition::ClickAnyArea)) return;
+    // Ending the step hands the board back.
+    if (_preGuideData->targetType() == EGuideTargetType::SingleMahjongCard)
+        MGuideTools::Trace("引导的是麻将，但完成条件是点击任意区域");
     MGuideTools::TraceInColor("点击任意区域的完成条件已达成");
     CompleteGuideOperate();
 }

@@ -117,6 +117,23 @@ TEST_F(AchievementsTest, SavedRecordsAreBroughtInLineWithTheTable) {
     EXPECT_THAT(logs().errors(), ElementsAre("移除不存在的MAchievementData"));
 }
 
+TEST_F(AchievementsTest, AnEntryWithoutItsArgumentsIsSkippedAndCountsForNothing) {
+    const auto edit = [](int key) -> AchievementRowData& {
+        return const_cast<AchievementRowData&>(*V::RowData<AchievementRowData>(key));
+    };
+    edit(kBuildPanda).completeArgs.clear();
+    edit(kUpgradeGate).rewards = {{{10002}}, {{10003, 1}}};
+    for (const int key : {kBuildPanda, kUpgradeGate}) M::Archive().achievementDict().GetData(key)->AdjustToRow();
+
+    Own(kPanda);
+    EXPECT_THAT(Completed(), IsEmpty());
+    const std::vector<MProductItem> rewards = M::Archive().achievementDict().GetData(kUpgradeGate)->rewards();
+    ASSERT_THAT(rewards, SizeIs(1));
+    EXPECT_EQ(rewards[0].item, EItem::HINT_FUN);
+    EXPECT_THAT(logs().errors(), ElementsAre("Achievement 10001 has an entry without its arguments.",
+                                             "A table gives 1 values for a reward's item and count."));
+}
+
 TEST_F(AchievementsTest, TheChainRunsToItsEndAndNeverAsksForALockedBuilding) {
     std::size_t links = 0;
     while (!Open().empty()) {

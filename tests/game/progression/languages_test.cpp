@@ -1,4 +1,5 @@
 #include "framework/core/v_config.h"
+#include "game/progression/login_rewards/m_daily_reward_panel.h"
 #include "game/progression/login_rewards/m_seven_day_panel.h"
 #include "tests/game/progression/task_test.h"
 #include "tests/game_support/loaded_game_test.h"
@@ -22,6 +23,15 @@ TEST_F(TaskLanguagesTest, EveryTextFits) {
         inspect("MGameTaskPanel");
         V::UIModule().OpenPanel<MSevenDayPanel>();
         inspect("MSevenDayPanel");
+        V::UIModule().ClosePanel<MSevenDayPanel>();
+        V::UIModule().OpenPanel<MDailyRewardPanel>(
+            MDailyRewardPanel::Args{{{EItem::DOLLAR, 100}, {EItem::HINT_FUN, 1}, {EItem::SHUFFLE_FUN, 1}}});
+        Wait("MDailyRewardPanel");
+        ExpectTextsFit();
+        Tap("MDailyRewardPanel/tap");
+        RunSeconds(0.8);  // Until the cards have come out of the box.
+        inspect("MDailyRewardPanel");
+        V::UIModule().ClosePanel<MDailyRewardPanel>();
     }
 }
 

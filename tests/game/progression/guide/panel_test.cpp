@@ -1,5 +1,6 @@
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "platform/anim/cutout_figure.h"
 #include "tests/game/progression/guide/guide_test.h"
 
 namespace Menagerie {
@@ -72,6 +73,22 @@ TEST_F(GuidePanelTest, TapsTurnThePagesButNotAtOnce) {
     EXPECT_EQ(player().WaitForGuideStep(), 1001);
 }
 
+TEST_F(GuidePanelTest, TheKeeperGreetsEachTimeSheComesAndThenStandsBy) {
+    const Ref<CutoutFigure> keeper = guide().gameobject()->FindDeep("ld_icon")->Get<CutoutFigure>();
+    const auto comesWith = [&](int key) {
+        return RunUntil([&] { return shownKey() == key && keeper->node().activeInHierarchy(); });
+    };
+    guide().BeginFirstLoadGuide();
+    ASSERT_TRUE(comesWith(1001));
+    EXPECT_TRUE(keeper->IsInState("greet"));
+    RunSeconds(2);
+    EXPECT_TRUE(keeper->IsInState("idle"));
+
+    Obey({1001});
+    ASSERT_TRUE(comesWith(1002));
+    EXPECT_TRUE(keeper->IsInState("greet"));
+}
+
 TEST_F(GuidePanelTest, AWelcomeThatEndsEarlyGoesHome) {
     EditRow(1001).nextID = 0;
     M::GuideModule().FinishGuideData(*Step(10023));
@@ -123,6 +140,25 @@ TEST_F(GuidePanelTest, ATileTappedAsSoonAsTheBlockerLiftsCounts) {
     ASSERT_TRUE(RunUntil([] { return guide().DialogComponent().state() == MDialogComponent::EState::ended; }));
     TapTile(606);
     EXPECT_TRUE(Step(10020)->IsCompleted());
+}
+
+TEST_F(GuidePanelTest, ATileStepEndedByATapAnywhereFreesTheBoard) {
+    EditRow(10020).targetType = static_cast<int>(EGuideTargetType::SingleMahjongCard);
+    EditRow(10020).completeCondition = static_cast<int>(EGuideCompleteCondition::ClickAnyArea);
+    StartLevel();
+    EXPECT_EQ(player().WaitForGuideStep(), 10020);
+    EditRow(10023).hopperID = 0;
+    M::GuideModule().FinishGuideData(*Step(10023));
+    const std::size_t tiles = player().Look().size();
+    RunSeconds(1);
+    EXPECT_EQ(shownKey(), 10020);
+
+    TapTheSky();
+    EXPECT_TRUE(Step(10020)->IsCompleted());
+    RunSeconds(1);
+    TapTile(10712);
+    TapTile(10714);
+    EXPECT_EQ(player().Look().size(), tiles - 2);
 }
 
 TEST_F(GuidePanelTest, APairsDelayedCompletionEndsWithItsStep) {

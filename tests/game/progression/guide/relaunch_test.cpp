@@ -23,7 +23,8 @@ protected:
             } else if (player().IsPlayable()) {
                 player().MakeMove();
             } else {
-                for (const char* control : {"confirm", "MGameTaskPanel/close"}) {
+                for (const char* control : {"confirm", "MGameTaskPanel/close", "MSevenDayPanel/close",
+                                            "MDailyRewardPanel/tap", "MLevelUpPanel/bg", "MDesignHousePanel/leave"}) {
                     if (CanTap(control)) Tap(control);
                 }
             }
@@ -38,6 +39,10 @@ TEST_P(GuideRelaunchTest, LeadsBackToAFreeHomeScreen) {
     SetCount(EItem::GAMESTAGE, stage);
     SetCount(EItem::GOLD, 100);
     if (stage > 2) Own(kPanda);
+    if (stage >= 20) {
+        RecordOf(EBuildingKey::DesignHouse)->DataUpgrade();
+        RecordOf(EBuildingKey::DesignHouse)->UIUpgrade();
+    }
 
     LaunchAndPlay();
     PlayOn(atStep);
@@ -47,9 +52,12 @@ TEST_P(GuideRelaunchTest, LeadsBackToAFreeHomeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuideRelaunchTest,
-                         testing::Values(Quitting{1, 1002}, Quitting{1, 10011}, Quitting{1, 10021}, Quitting{1, 10030},
-                                         Quitting{2, 10041}, Quitting{2, 10051}, Quitting{3, 10071}, Quitting{4, 1004},
-                                         Quitting{4, 1005}, Quitting{6, 10061}),
+                         testing::Values(Quitting{1, 1001}, Quitting{1, 1002}, Quitting{1, 10010}, Quitting{1, 10011},
+                                         Quitting{1, 10021}, Quitting{1, 10023}, Quitting{1, 10030}, Quitting{2, 10040},
+                                         Quitting{2, 10041}, Quitting{2, 10050}, Quitting{2, 10051}, Quitting{3, 10070},
+                                         Quitting{3, 10071}, Quitting{4, 1003}, Quitting{4, 1004}, Quitting{4, 1005},
+                                         Quitting{6, 10060}, Quitting{6, 10061}, Quitting{20, 1006},
+                                         Quitting{20, 1007}),
                          [](const auto& each) { return std::to_string(each.param.atStep); });
 
 }  // namespace

@@ -1,11 +1,15 @@
+#include "framework/tables/common_tables.h"
+#include "game/foundation/dialogs/dialog_page.h"
 #include "tests/game/progression/guide/guide_test.h"
 
 namespace Menagerie {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class GuideStepsTest : public GuideTest {
 protected:
@@ -81,6 +85,33 @@ TEST(DialogDataTest, APageIsReadInWholeCharacters) {
     EXPECT_EQ(speech.GetTxT(3).text, "Olé");
     EXPECT_TRUE(speech.GetTxT(3).isEndLine);
     EXPECT_FALSE(speech.IsContinue());
+}
+
+TEST_F(GuideStepsTest, APageTakesItsBubbleSizeFromTheFrontOfItsText) {
+    struct Page {
+        std::string text;
+        Vec2 bubbleSize;
+        std::string shown;
+    };
+    const Vec2 usual = DialogPage::kUsualSize;
+    const Page pages[] = {
+        {"300|200~Hello", {300, 200}, "Hello"},
+        {"300|200~a~b", {300, 200}, "a~b"},
+        {"Hello", usual, "Hello"},
+        {"~Hello", usual, "~Hello"},
+        {"300~Hello", usual, "Hello"},
+        {"a|b~Hello", usual, "Hello"},
+    };
+    constexpr int kKey = 280001;
+    auto& english = const_cast<std::string&>(*V::RowData<TextRowBase>(kKey)->textColumn("english"));
+    for (const Page& page : pages) {
+        english = page.text;
+        const MDialogData dialog = MDialogComponent::FormatTEXT({kKey});
+        ASSERT_EQ(dialog.pages.size(), 1u);
+        EXPECT_EQ(dialog.pages[0].bubbleSize, page.bubbleSize) << page.text;
+        EXPECT_EQ(dialog.pages[0].text, page.shown) << page.text;
+    }
+    EXPECT_THAT(logs().errors(), AllOf(SizeIs(4), Each(HasSubstr("找不到背景图片大小值，key = 280001"))));
 }
 
 TEST_F(GuideStepsTest, ACompletionArchivesAllWhoWaitForItAndCountsOnce) {
