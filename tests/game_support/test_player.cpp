@@ -1,6 +1,9 @@
 #include "tests/game_support/test_player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/game_support/rule_model.h"
 #include "tools/drive/ui_survey.h"
@@ -61,7 +64,8 @@ void TestPlayer::WaitUntilPlayable() {
 }
 
 void TestPlayer::Tap(const Tile& tile) {
-    _session.Tap(tile.point.value());
+    if (!tile.point) throw std::runtime_error(fmt::format("tile {} is out of reach", tile.positionKey()));
+    _session.Tap(*tile.point);
 }
 
 std::optional<int> TestPlayer::KnownFace(const Tile& tile) const {
