@@ -90,7 +90,7 @@ void MFloatPanel::DoStart() {
                           {EInValidElement::SHOP, true}};
     MV->lv_exp_recttransform->node().SetActive(false);
     MV->lv_exp_recttransform->SetAnchoredPosition({0, kStripHiddenY});
-    OnClick(MV->dollar_button, [this] { OnClickShop(); });
+    OnClick(MV->dollar_button, [this] { OnClickDollar(); });
 
     _coins = MakeChild<MFlyingIcons>(kCoinPath, rectTransform(), [this] { UpdateCurrency(EItem::GOLD); });
     _banknotes = MakeChild<MFlyingIcons>(kBanknotePath, rectTransform(), [this] { UpdateCurrency(EItem::DOLLAR); });
@@ -270,7 +270,7 @@ void MFloatPanel::UpdateTitle() {
     MV->title_label->SetText(grade && grade->title > 0 ? VTools::GetLanguageText(grade->title) : "");
 }
 
-void MFloatPanel::OnClickShop() {
+void MFloatPanel::OnClickDollar() {
     auto* receiver = dynamic_cast<IFloatClickable*>(V::UIModule().GetTopPanel({}, false));
     if (!receiver) return;
 

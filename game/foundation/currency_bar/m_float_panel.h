@@ -71,7 +71,7 @@ private:
     void UpdateFigure(Label& label, EInValidElement element, EItem item);
     void UpdateExperience();
     void UpdateTitle();
-    void OnClickShop();
+    void OnClickDollar();
 
     OrderedMap<EInValidElement, bool> _invalid2ValueDict;  ///< Asked for, and not yet applied.
     std::map<EInValidElement, bool> _current2ValueDict;
