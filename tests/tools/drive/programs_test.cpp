@@ -97,6 +97,23 @@ TEST(ProgramsTest, DriveAnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_THAT(answers, testing::ElementsAre(true, false, false, false, false, true, true));
 }
 
+TEST(ProgramsTest, TheSameSeedAndCommandsGiveTheSamePictureInAnotherProcess) {
+    const Testing::TempFolder data;
+    std::string pictures[2];
+    for (std::string& picture : pictures) {
+        const std::string file = data.path() + "/shot.png";
+        const auto [exitCode, output] = RunCommand(fmt::format(
+            R"(printf 'frames 60\ndrag 1000 480 1000 330\nframes 45\nshot {}\n' | {} --seed 5 --package {}/test_package )"
+            R"(--data {} 2>/dev/null)",
+            file, Program("drive"), Testing::BuildFolder(), data.path() + "/" + std::to_string(&picture - pictures)));
+        ASSERT_EQ(exitCode, 0) << output;
+        picture = Files::Read(file).value_or("");
+        Files::Remove(file);
+    }
+    EXPECT_GT(pictures[0].size(), 10000u);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 TEST(ProgramsTest, KilledAtAnyMomentTheGameStartsAgainFromItsLastWrittenSave) {
     const Testing::TempFolder data;
     const std::string drive = fmt::format("{} --data {} 2>/dev/null", Program("drive"), data.path());
