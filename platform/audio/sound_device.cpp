@@ -4,6 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -72,6 +76,21 @@ private:
 
 namespace {
 
+/// The default device. When there is none, the sound libraries under it write a screenful to standard error that says
+/// no more than the one line of our log, and a player would read it as a failure.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    std::fflush(stderr);
+    const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool isMuted = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (isMuted) dup2(kept, STDERR_FILENO);
+    for (const int descriptor : {kept, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return device;
+}
+
 class MixerVoice final : public Voice {
 public:
     MixerVoice(std::shared_ptr<Mixer> mixer, std::shared_ptr<AudioClip> clip, ALuint source)
@@ -112,7 +131,7 @@ SoundDevice::SoundDevice() {
 
     // The limiter keeps a shower of coins over the music from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    _mixer = Mixer::Open(alcOpenDevice(nullptr), kAttributes);
+    _mixer = Mixer::Open(OpenDefaultDeviceQuietly(), kAttributes);
     if (!_mixer) Log::Info("There is no sound device; the game runs silent");
 }
 

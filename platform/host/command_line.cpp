@@ -61,7 +61,12 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& program)
     } catch (const CLI::Success& answered) {
         return _app->exit(answered);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", _app->get_name(), error.what());
+        // Requirements are checked before leftovers, yet a mistyped option is the likelier fault of the two.
+        const std::vector<std::string> leftovers = _app->remaining();
+        const std::string complaint = dynamic_cast<const CLI::RequiredError*>(&error) && !leftovers.empty()
+                                          ? CLI::ExtrasError(_app->get_name(), leftovers).what()
+                                          : error.what();
+        fmt::print(stderr, "{}: {} (see --help)\n", _app->get_name(), complaint);
         return kUsageExitCode;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", _app->get_name(), error.what());

@@ -54,16 +54,25 @@ bool IsSet(const char* variable) {
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, bool fullscreen) {
-    // Left to itself, SDL would fall back on a driver that shows nothing.
-    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("there is no display to open a window on");
+    // Left to itself, SDL would fall back on a driver that shows nothing, or try one whose display is not named and
+    // whose library then writes its own complaint to standard error.
+    std::string drivers;
+    for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        if (IsSet(variable)) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
     }
+    if (drivers.empty() && !IsSet("SDL_VIDEODRIVER"))
+        throw std::runtime_error("there is no display to open a window on");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Refuse("cannot use the display");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = IsSet("DISPLAY")           ? "DISPLAY"
+                              : IsSet("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY"
+                                                         : "SDL_VIDEODRIVER";
+        Refuse(fmt::format("cannot use the display {}", std::getenv(display)));
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/io/files.h"
@@ -14,12 +15,16 @@
 namespace Platform {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
-    Files::CreateFolder(folder);
-    if (access(folder.c_str(), W_OK) == 0) {
+    // The reason a folder could not be made is the one to give; the failures after it would only say that it is
+    // missing.
+    std::error_code notMade;
+    std::filesystem::create_directories(folder, notMade);
+    if (!notMade && access(folder.c_str(), W_OK) == 0) {
         _descriptor = open(Files::Join(folder, "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
     if (_descriptor < 0) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
+        const std::string reason = notMade ? notMade.message() : std::strerror(errno);
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, reason));
     }
     // A file system without locks is no reason to refuse to play.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -1,6 +1,10 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/host/command_line.h"
 #include "tools/bake/bake.h"
@@ -9,8 +13,18 @@
 
 namespace {
 
+/// Rather than one fault for each file of the package.
+void CheckWritable(const std::string& folder) {
+    std::error_code notMade;
+    std::filesystem::create_directories(folder, notMade);
+    if (!notMade && access(folder.c_str(), W_OK) == 0) return;
+    const std::string reason = notMade ? notMade.message() : std::strerror(errno);
+    throw std::runtime_error(fmt::format("cannot write to the package folder {}: {}", folder, reason));
+}
+
 void BakeOrThrow(Bake::Options options) {
     if (const char* sharedCache = std::getenv("MENAGERIE_BAKE_CACHE")) options.cacheFolder = sharedCache;
+    CheckWritable(options.packageFolder);
 
     const Bake::Result result = Bake::BakePackage(options);
     for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);

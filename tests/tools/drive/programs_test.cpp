@@ -26,18 +26,32 @@ std::string Program(std::string_view name) {
 TEST(ProgramsTest, BadInputGivesOneClearLineAndFails) {
     const Testing::TempFolder data, taken;
     const DataFolderLock lock(taken.path());
-    const std::pair<std::string, const char*> cases[] = {
-        {"--colour", "--colour"},
-        {"--size 12", "WxH"},
-        {"--data /proc/nowhere", "/proc/nowhere"},
-        {"--data " + taken.path(), taken.path().c_str()},
-        {"--package /nowhere --data " + data.path(), "no package"},
-        {"--settings /nowhere.json --data " + data.path(), "/nowhere.json"},
-        {"--data " + data.path(), "no display"},
+    const std::string belowAFile = data.path() + "/prefs.sqlite/below";
+    const struct {
+        std::string program, arguments, complaint, environment;
+    } cases[] = {
+        {"menagerie", "--colour", "--colour"},
+        {"menagerie", "--size 12", "WxH"},
+        {"menagerie", "--data /proc/nowhere", "/proc/nowhere"},
+        {"menagerie", "--data " + belowAFile, "Not a directory"},
+        {"menagerie", "--data " + taken.path(), taken.path()},
+        {"menagerie", "--package /nowhere --data " + data.path(), "no package"},
+        {"menagerie", "--settings /nowhere.json --data " + data.path(), "/nowhere.json"},
+        {"menagerie", "--data " + data.path(), "no display"},
+        // No server listens there, and no other kind of display may be tried in its place.
+        {"menagerie", "--data " + data.path(), ":1999", "DISPLAY=:1999 XDG_RUNTIME_DIR="},
+        // A mistyped option is named even when a required one is missing too.
+        {"drive", "--colour", "--colour"},
+        {"drive", "--data " + belowAFile, "Not a directory"},
+        {"bake",
+         fmt::format("--content {0}/content/kit {0}/tests/content --package {1}", Testing::SourceFolder(), belowAFile),
+         "package folder"},
     };
-    for (const auto& [arguments, complaint] : cases) {
-        const auto [exitCode, output] = RunCommand("unset DISPLAY; " + Program("menagerie") + " " + arguments);
-        EXPECT_GT(exitCode, 0) << arguments;
+    ASSERT_TRUE(Files::Write(data.path() + "/prefs.sqlite", ""));
+    for (const auto& [program, arguments, complaint, environment] : cases) {
+        const auto [exitCode, output] =
+            RunCommand(fmt::format("unset DISPLAY; {} {} {}", environment, Program(program), arguments));
+        EXPECT_GT(exitCode, 0) << program << " " << arguments;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
@@ -64,6 +78,8 @@ TEST(ProgramsTest, TheGameRunsInAWindowAndEndsCleanlyOnASignal) {
                                display.name(), Program("menagerie"), data.path()));
 
     EXPECT_EQ(exitCode, 0) << output;
+    // Nor does a machine without a sound device, such as this one may well be, hear of it.
+    EXPECT_EQ(output, "");
     const std::string log = Files::Read(data.path() + "/menagerie.log").value_or("");
     EXPECT_FALSE(Text::Contains(log, "error: ") || Text::Contains(log, "exception: ")) << log;
 }
@@ -79,6 +95,23 @@ TEST(ProgramsTest, DriveAnswersEveryLineAndSurvivesBadOnes) {
         answers.push_back(Json::Parse(line)["ok"].AsBool());
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(answers, testing::ElementsAre(true, false, false, false, false, true, true));
+}
+
+TEST(ProgramsTest, TheSameSeedAndCommandsGiveTheSamePictureInAnotherProcess) {
+    const Testing::TempFolder data;
+    std::string pictures[2];
+    for (std::string& picture : pictures) {
+        const std::string file = data.path() + "/shot.png";
+        const auto [exitCode, output] = RunCommand(fmt::format(
+            R"(printf 'frames 60\ndrag 1000 480 1000 330\nframes 45\nshot {}\n' | {} --seed 5 --package {}/test_package )"
+            R"(--data {} 2>/dev/null)",
+            file, Program("drive"), Testing::BuildFolder(), data.path() + "/" + std::to_string(&picture - pictures)));
+        ASSERT_EQ(exitCode, 0) << output;
+        picture = Files::Read(file).value_or("");
+        Files::Remove(file);
+    }
+    EXPECT_GT(pictures[0].size(), 10000u);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST(ProgramsTest, KilledAtAnyMomentTheGameStartsAgainFromItsLastWrittenSave) {
