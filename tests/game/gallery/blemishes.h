@@ -7,7 +7,8 @@
 namespace Testing {
 
 /// What a player would frown at on the screen as it is now, one line each: any text that overflows or is too small to
-/// read, and any control of the panel in front that leaves the window or lies under something else.
+/// read; and in the panel in front, a text whose arguments were never filled in, a picture drawn as a bare box for want
+/// of its sprite, and any control that leaves the window or lies under something else.
 std::vector<std::string> FindBlemishes(std::string_view frontPanel);
 
 }  // namespace Testing
