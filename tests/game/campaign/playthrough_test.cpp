@@ -257,7 +257,7 @@ protected:
             if (guide() && guide()->acceptsInput()) {
                 try {
                     player.ObeyGuide();
-                } catch (const std::bad_optional_access&) {
+                } catch (const std::runtime_error&) {
                     // The step's tiles cannot be reached yet while its words are still being spoken.
                     RunFrames(kLookFrames);
                 }
