@@ -91,7 +91,12 @@ Vec2 Monkey::AnyBuildingPoint(Drive::Session& session) {
     const Json buildings = session.Run("park")["buildings"];
     if (buildings.size() == 0) return AnyPoint();
     const Json& point = AnyOf(buildings.AsArray())["point"];
-    return point.isArray() ? Vec2(point[0].AsFloat(), point[1].AsFloat()) : AnyPoint();
+    if (!point.isArray()) return AnyPoint();
+    // A building out of sight cannot be touched.
+    const Vec2 place(point[0].AsFloat(), point[1].AsFloat());
+    const Vec2 size(Screen::windowSize());
+    const Rect window{0, 0, size.x, size.y};
+    return window.Contains(place) ? place : AnyPoint();
 }
 
 void Monkey::TapAnyControl(Drive::Session& session) {
