@@ -38,6 +38,11 @@ bool ObeyGuide(Drive::Session& session) {
     return true;
 }
 
+/// False when something lies over the whole board, such as a message or a menu.
+bool IsAnyTileInReach(TestPlayer& player) {
+    return std::ranges::any_of(player.Look(), [](const TestPlayer::Tile& tile) { return tile.point.has_value(); });
+}
+
 }  // namespace
 
 void Monkey::Act(Drive::Session& session) {
@@ -72,7 +77,7 @@ bool Monkey::FindWayHome(Drive::Session& session) {
         if (Drive::FindTappable("MHomePanel/play")) return true;
         if (ObeyGuide(session)) continue;
 
-        if (TestPlayer player(session); player.IsPlayable() && !TapAnExit(session)) {
+        if (TestPlayer player(session); player.IsPlayable() && IsAnyTileInReach(player) && !TapAnExit(session)) {
             PlayTiles(session);
             continue;
         }
