@@ -116,7 +116,6 @@ bool VUIModule::OpenPanel(const VType& type, bool direct, Callback<VPanel&> call
 bool VUIModule::OpenPanel(VPanel* panel, bool direct, Callback<VPanel&> callBack, VArgs args) {
     if (!panel || panel->isDestroyed()) return false;
 
-    CompleteClose(*panel);
     _waitOpenCallBackListDict[panel].push_back(std::move(callBack));
     if (IsPanelInStack(panel)) {
         Log::Info("{},已经将要打开……", VType::Of(*panel).name());
@@ -128,6 +127,8 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, Callback<VPanel&> callBack
     }
 
     _waitOpenList.push_back({panel, direct, args});
+    // Only now, so that what the interrupted close calls back finds the panel on its way again.
+    CompleteClose(*panel);
     panel->Load({*this, [this](VPanel& loaded) { OnPanelPreLoadComplete(loaded); }}, std::move(args));
     return true;
 }

@@ -24,6 +24,7 @@
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
+#include "game/shop/piggy/m_depositbox_help_panel.h"
 #include "game/shop/prompts/m_out_app_panel.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
@@ -66,8 +67,10 @@ bool IsAnyComing() {
 bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
-           IsAnyComing<MEnterGamePanel, MUpgradePropHelpPanel, MBuildingPanel, MBankPanel, MGameTaskPanel, MOptionPanel,
-                       MLanguagePanel, MFBLoginPanel, MDesignHousePanel, MSevenDayPanel, MDailyRewardPanel>();
+           MBankPanel::IsOnItsWay() ||
+           IsAnyComing<MEnterGamePanel, MUpgradePropHelpPanel, MBuildingPanel, MBankPanel, MDepositboxHelpPanel,
+                       MGameTaskPanel, MOptionPanel, MLanguagePanel, MFBLoginPanel, MDesignHousePanel, MSevenDayPanel,
+                       MDailyRewardPanel>();
 }
 
 }  // namespace

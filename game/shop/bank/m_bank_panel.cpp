@@ -59,6 +59,16 @@ void MBankPanel::OpenThenReturnHome(EBankToggle tab) {
         {._openBankToggle = tab, .IsContactFloatPanel = true, .CloseCallBack = {ui, [] { MHomePanel::ReturnHome(); }}});
 }
 
+bool MBankPanel::IsOnItsWay() {
+    const VUIModule& ui = V::UIModule();
+    const auto isWaiting = [&ui](const VPanel* panel) {
+        return ui.IsPanelWillOpened(panel) && !ui.IsPanelInStack(panel);
+    };
+    const auto* bank = ui.GetPanel<MBankPanel>();
+    const auto* help = ui.GetPanel<MDepositboxHelpPanel>();
+    return isWaiting(bank) || (bank->isClosing() && bank->_isClosingForHelp) || isWaiting(help) || help->isClosing();
+}
+
 MBankPanel::MBankPanel() : MPanel("bank_panel") {
     Needs({MTools::GetComponentPath(MBankLongItem::kTemplate), MTools::GetComponentPath(MBankMiddleItem::kTemplate),
            MTools::GetComponentPath(MBankMinItem::kTemplate), MTools::GetAtlasPath(EAtlas::item_icons)});
@@ -143,6 +153,7 @@ void MBankPanel::ShowTab(EBankToggle tab) {
 void MBankPanel::OpenPiggyBankHelp() {
     // The caller's callback waits for the shop that the help opens again.
     const Args kept = std::exchange(_constumPanelOpenArgs, {});
+    _isClosingForHelp = true;
     V::UIModule().ClosePanel(this, false,
                              {*this, [kept](VPanel&) { V::UIModule().OpenPanel<MDepositboxHelpPanel>(kept); }});
 }
@@ -160,6 +171,7 @@ void MBankPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
 
 void MBankPanel::Closed() {
     MPanel::Closed();
+    _isClosingForHelp = false;
     const Args args = std::exchange(_constumPanelOpenArgs, {});
     args.CloseCallBack();
     PauseLevel(false);

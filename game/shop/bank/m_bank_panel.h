@@ -26,6 +26,9 @@ public:
 
     /// Opens it in place of the home screen, which comes back with the full currency bar.
     static void OpenThenReturnHome(EBankToggle tab = EBankToggle::no1);
+    /// Asked for but not yet there, or handing over to the piggy-bank help and back. The screen below shows then, but
+    /// the shop is about to cover it.
+    static bool IsOnItsWay();
 
     MBankPanel();
 
@@ -50,6 +53,7 @@ private:
     std::shared_ptr<PiggyBankPage> _piggyPage;
     EBankToggle _preBank = EBankToggle::no1;
     Args _constumPanelOpenArgs;
+    bool _isClosingForHelp = false;
 };
 
 }  // namespace Menagerie

@@ -206,12 +206,15 @@ TEST_F(PanelTest, ClosingAWaitingPanelDropsItsCallbacksAndUnblocksTheQueue) {
 TEST_F(PanelTest, ARequestCompletesTheOppositeOneThatItInterrupts) {
     ui().OpenPanel<A>(false, Note("on open"));
     ASSERT_TRUE(RunUntil([&] { return _a->isOpening(); }));
-    ui().ClosePanel<A>(false, Note("on close"));
+    // Whatever that close leads to can tell that the panel is coming back.
+    ui().ClosePanel<A>(false, {*this, [this](A& a) {
+                                   _trace.push_back(ui().IsPanelWillOpened(&a) ? "on close, asked for" : "on close");
+                               }});
     RunFrames(5);
     ui().OpenPanel<A>();
 
-    EXPECT_THAT(Settle(), ElementsAre("a opening", "a opened", "on open", "a closing", "a closed", "on close",
-                                      "a opening", "a opened"));
+    EXPECT_THAT(Settle(), ElementsAre("a opening", "a opened", "on open", "a closing", "a closed",
+                                      "on close, asked for", "a opening", "a opened"));
     EXPECT_THAT(logs().errors(), IsEmpty());
 }
 

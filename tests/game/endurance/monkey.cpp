@@ -38,6 +38,11 @@ bool ObeyGuide(Drive::Session& session) {
     return true;
 }
 
+/// False when something lies over the whole board, such as a message or a menu.
+bool IsAnyTileInReach(TestPlayer& player) {
+    return std::ranges::any_of(player.Look(), [](const TestPlayer::Tile& tile) { return tile.point.has_value(); });
+}
+
 }  // namespace
 
 void Monkey::Act(Drive::Session& session) {
@@ -72,7 +77,7 @@ bool Monkey::FindWayHome(Drive::Session& session) {
         if (Drive::FindTappable("MHomePanel/play")) return true;
         if (ObeyGuide(session)) continue;
 
-        if (TestPlayer player(session); player.IsPlayable() && !TapAnExit(session)) {
+        if (TestPlayer player(session); player.IsPlayable() && IsAnyTileInReach(player) && !TapAnExit(session)) {
             PlayTiles(session);
             continue;
         }
@@ -91,7 +96,12 @@ Vec2 Monkey::AnyBuildingPoint(Drive::Session& session) {
     const Json buildings = session.Run("park")["buildings"];
     if (buildings.size() == 0) return AnyPoint();
     const Json& point = AnyOf(buildings.AsArray())["point"];
-    return point.isArray() ? Vec2(point[0].AsFloat(), point[1].AsFloat()) : AnyPoint();
+    if (!point.isArray()) return AnyPoint();
+    // A building out of sight cannot be touched.
+    const Vec2 place(point[0].AsFloat(), point[1].AsFloat());
+    const Vec2 size(Screen::windowSize());
+    const Rect window{0, 0, size.x, size.y};
+    return window.Contains(place) ? place : AnyPoint();
 }
 
 void Monkey::TapAnyControl(Drive::Session& session) {

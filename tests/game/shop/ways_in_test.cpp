@@ -2,6 +2,7 @@
 
 #include "game/home/m_home_panel.h"
 #include "game/home/m_home_pop_ui_helper.h"
+#include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/shop/prompts/m_request_coin_panel.h"
 #include "game/shop/sales/sale_save_records.h"
@@ -33,6 +34,24 @@ TEST_F(ShopFromHomeTest, TheCurrencyBarOpensTheShopAndBackAsksToLeave) {
     Wait("MHomePanel");
     Do("key back");
     Wait("MOutAppPanel");
+}
+
+TEST_F(ShopFromHomeTest, TheShopAskedForAgainAsItClosesTakesTheHomeScreensPlace) {
+    ComeHome();
+    Tap("MFloatPanel/dollar_bg");
+    Wait("MBankPanel");
+    Tap("MBankPanel/close");
+    // As a building in edit does when it is dragged off the screen.
+    MHomePanel::ReturnHome();
+    ASSERT_TRUE(RunUntil([] { return V::UIModule().IsPanelInStack(V::Panel<MHomePanel>()); }));
+    ASSERT_TRUE(V::Panel<MBankPanel>()->isClosing());
+
+    Tap("MFloatPanel/dollar_bg");
+    Wait("MBankPanel");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+    Tap("MBankPanel/close");
+    Wait("MHomePanel");
 }
 
 TEST_F(ShopFromHomeTest, APackAFullPiggyBankAndTheRatePromptPopUpInTurnAndOnce) {

@@ -122,6 +122,8 @@ void MDesignHousePanel::DoDestroy() {
 }
 
 void MDesignHousePanel::OnClickClose() {
+    // The shop may be loading, or handing over to its help, which shows this panel for a moment.
+    if (MBankPanel::IsOnItsWay()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
 }

@@ -82,6 +82,22 @@ TEST_F(PreviewTest, ABubbleKeepsUpWithAMovingCamera) {
     EXPECT_NEAR(Screen::ToWindow(ScreenPointOf(bubble.node())).x, anchor.x, 1);
 }
 
+TEST_F(PreviewTest, ABubbleDoesNothingOnceTheHomeScreenHasGivenWay) {
+    SetPlayerLevel(2);
+    SetCount(EItem::GOLD, 0);
+    ShowHints(DefaultPlaceOf(kKiosk));
+    Tap("MHomePanel/achievement");
+    TapFirstHint();
+    Wait("MGameTaskPanel");
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen("MRequestCoinPanel"));
+
+    Tap("MGameTaskPanel/close");
+    Wait("MHomePanel");
+    TapFirstHint();
+    Wait("MRequestCoinPanel");
+}
+
 TEST_F(PreviewTest, AGhostBlocksOnlyItsOwnCells) {
     SetPlayerLevel(3);
     ShowHints({13, 0, 14});

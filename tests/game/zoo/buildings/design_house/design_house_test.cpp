@@ -10,6 +10,7 @@
 #include "platform/services/phone_bridge.h"
 #include "platform/services/store.h"
 #include "tests/game_support/builder_test.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -189,6 +190,25 @@ TEST_F(DesignHouseTest, TooFewDollarsLeadToTheShop) {
     expectShop();
     EXPECT_TRUE(slot().isRunning());
     EXPECT_EQ(M::Archive().BluePrintDatas().size(), 1u);
+}
+
+TEST_F(DesignHouseTest, ItStaysWhileItsShopHandsOverToThePiggyBankHelpAndBack) {
+    OpenPanel();
+    const Vec2 leave = Drive::FindTappable("MDesignHousePanel/leave")->rect.center();
+    Tap("MFloatPanel/dollar_bg");
+    Tap("MBankPanel/menu4");
+    Tap("safehelp");
+    session().Tap(leave);
+    Wait("MDepositboxHelpPanel");
+    Tap("MDepositboxHelpPanel/close");
+    session().Tap(leave);
+    Wait("MBankPanel");
+    EXPECT_TRUE(IsOpen("MDesignHousePanel"));
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+
+    Confirm("MBankPanel/close");
+    Confirm("leave");
+    Wait("MHomePanel");
 }
 
 TEST_F(DesignHouseTest, LockedCardsWaitForTheirStageAndEmptyTabsGo) {
