@@ -10,17 +10,22 @@ namespace {
 /// Smaller levels would blur the neighbours on an atlas page into each other.
 constexpr GLint kLastMipLevel = 2;
 
-/// Filtering straight colour would drag the colour of invisible pixels into every edge.
-void Premultiply(std::vector<std::uint8_t>& pixels) {
+/// Filtering straight colour would drag the colour of invisible pixels into every edge. Returns whether every pixel
+/// is opaque.
+bool Premultiply(std::vector<std::uint8_t>& pixels) {
+    bool isOpaque = true;
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
         if (alpha == 255) continue;
+        isOpaque = false;
         for (std::size_t channel = i; channel < i + 3; ++channel)
             pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
+    return isOpaque;
 }
 
-void Upload(const Texture& texture) {
+/// Returns whether the picture is known to be opaque all over.
+bool Upload(const Texture& texture) {
     const GLint wrap = texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -30,20 +35,21 @@ void Upload(const Texture& texture) {
     if (texture.isRenderTarget() || texture.width() == 0) {
         const Color32 nothing = kClear;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &nothing);
-        return;
+        return false;
     }
     std::vector<std::uint8_t> pixels = texture.CopyPixels();
     if (texture.format() == PixelFormat::Field) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      pixels.data());
-        return;
+        return false;
     }
-    Premultiply(pixels);
+    const bool isOpaque = Premultiply(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    return isOpaque;
 }
 
 }  // namespace
@@ -54,9 +60,16 @@ GLuint ResourceCache::Bind(const std::shared_ptr<Texture>& texture) {
     if (copy.version != texture->version()) {
         copy.source = texture;
         copy.version = texture->version();
-        Upload(*texture);
+        copy.isOpaque = Upload(*texture);
     }
     return copy.name;
+}
+
+bool ResourceCache::IsOpaque(const Texture& texture) const {
+    const auto found = _textures.find(&texture);
+    if (found == _textures.end()) return false;
+    const TextureCopy& copy = found->second;
+    return copy.isOpaque && copy.version == texture.version() && copy.source.lock().get() == &texture;
 }
 
 void ResourceCache::Bind(const std::shared_ptr<Mesh>& mesh) {
