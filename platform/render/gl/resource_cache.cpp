@@ -1,5 +1,6 @@
 #include "platform/render/gl/resource_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/render/gl/programs.h"
@@ -24,6 +25,28 @@ bool Premultiply(std::vector<std::uint8_t>& pixels) {
     return isOpaque;
 }
 
+/// The next smaller level of premultiplied pixels: each one the mean of the square of four above it. An odd last row or
+/// column is left out, as the halved size leaves it.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& pixels, glm::ivec2 size, glm::ivec2 half) {
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half.x) * half.y * 4);
+    const auto at = [&](int x, int y) {
+        return pixels.data() +
+               (static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * 4;
+    };
+    std::uint8_t* target = smaller.data();
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const std::uint8_t* square[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                            at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < 4; ++channel, ++target) {
+                const int sum = square[0][channel] + square[1][channel] + square[2][channel] + square[3][channel];
+                *target = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 /// Returns whether the picture is known to be opaque all over.
 bool Upload(const Texture& texture) {
     const GLint wrap = texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -46,9 +69,16 @@ bool Upload(const Texture& texture) {
     const bool isOpaque = Premultiply(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here: a software driver would first compile a program of its own to make them.
+    glm::ivec2 size{texture.width(), texture.height()};
+    for (GLint level = 0; level <= kLastMipLevel; ++level) {
+        if (level > 0) {
+            const glm::ivec2 half = glm::max(size / 2, 1);
+            pixels = HalfSize(pixels, size, half);
+            size = half;
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     return isOpaque;
 }
 

@@ -280,6 +280,28 @@ TEST_F(RendererTest, OnlyAnOpaquePictureOverTheWholeViewSparesTheCamerasBelowIt)
     EXPECT_EQ(drawCalls(), 1);
 }
 
+TEST_F(RendererTest, APictureDrawnAtAQuarterOfItsSizeShowsTheMeanOfEachSquareOfSixteen) {
+    constexpr int kSide = 16;
+    std::vector<std::uint8_t> stripes;  // Every fourth column green, the rest red.
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const std::uint8_t green = i % 4 == 3 ? 255 : 0;
+        stripes.insert(stripes.end(), {static_cast<std::uint8_t>(255 - green), green, 0, 255});
+    }
+    const auto picture = std::make_shared<Texture>(kSide, kSide, stripes);
+    const float side = kSide / 4.0f / 18;  // The window has 18 pixels to a unit.
+    const Sketch sketch([&](RenderQueue& queue) {
+        DrawList& list = queue.AddFlat(_camera->node(), 0, kCanvasQueue);
+        list.SetState({.texture = picture});
+        AddRect(list, {-side / 2, -side / 2, side, side}, kWhite);
+    });
+
+    for (const Vec2 point : {Vec2(0), Vec2(-side / 3, side / 3)}) {
+        const Color32 mean = At(point.x, point.y);
+        EXPECT_NEAR(mean.r, 191, 2);
+        EXPECT_NEAR(mean.g, 64, 2);
+    }
+}
+
 TEST_F(RendererTest, ADistanceFieldIsFilledAboveItsEdge) {
     const auto field = std::make_shared<Texture>(2, 1, std::vector<std::uint8_t>{0, 255}, PixelFormat::Field);
     const Sketch sketch([&](RenderQueue& queue) {
