@@ -40,7 +40,7 @@ void DrawingOfALargeBoard(benchmark::State& state) {
     EnterLargeBoard(state, park);
     park.session().RunFrames(kFramesToLand);
     TimeDrawing(state);
-    state.SetLabel("budget: 16 ms");
+    state.SetLabel("budget: 16 ms, 80,000 triangles, 300 draw calls");
 }
 
 /// At the farthest zoom, where most is in view.

@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/runtime.h"
@@ -54,8 +55,11 @@ public:
     const Surface& plain() const { return *_plain; }
 
 private:
-    /// The cameras up to the last one that wants smooth edges share the dearer surface.
-    void DrawStack(const std::vector<Camera*>& stack, const Color& backdrop) {
+    /// The cameras up to the last one that wants smooth edges share the dearer surface. Those hidden under an opaque
+    /// picture of a later one are not painted.
+    void DrawStack(const std::vector<Camera*>& cameras, const Color& backdrop) {
+        const std::size_t firstSeen = _painter.Collect(cameras);
+        const std::span<Camera* const> stack = std::span(cameras).subspan(firstSeen);
         const auto wantsSamples = [](const Camera* camera) { return camera->allowMSAA() && antiAliasing() > 0; };
         const auto lastSmooth = std::find_if(stack.rbegin(), stack.rend(), wantsSamples);
         const bool isSmooth = lastSmooth != stack.rend();
@@ -64,9 +68,9 @@ private:
         (isSmooth ? _smooth : _plain)->Bind();
         const bool hasBackground = !stack.empty() && stack.front()->clearMode() == ClearMode::Color;
         _painter.Clear(hasBackground ? stack.front()->backgroundColor() : backdrop);
-        for (const Camera* camera : stack) {
-            _painter.Paint(*camera);
-            if (!isSmooth || camera != *lastSmooth) continue;
+        for (std::size_t place = firstSeen; place < cameras.size(); ++place) {
+            _painter.Paint(place);
+            if (!isSmooth || cameras[place] != *lastSmooth) continue;
             _smooth->ResolveInto(*_plain);
             _painter.ForgetDepth();
         }

@@ -1,11 +1,14 @@
 #include "platform/render/gl/painter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_access.hpp>
+#include <ranges>
 
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 
 namespace Platform {
 namespace {
@@ -83,23 +86,118 @@ void Painter::Clear(const Color& color) {
     ForgetDepth();
 }
 
-void Painter::Paint(const Camera& camera) {
+std::size_t Painter::Collect(std::span<Camera* const> stack) {
+    while (_queues.size() < stack.size()) _queues.emplace_back();
+    std::size_t firstSeen = 0;
+    for (std::size_t place = 0; place < stack.size(); ++place) {
+        _queues[place].Collect(*stack[place]);
+        if (HidesAllBelow(_queues[place])) firstSeen = place;
+    }
+    // The first frame of a camera compiles and uploads what it needs; that is better done while it is still hidden.
+    const auto isNew = [this](const Camera* camera) { return !_paintedCameras.contains(camera->id()); };
+    if (std::any_of(stack.begin(), stack.begin() + firstSeen, isNew)) firstSeen = 0;
+    for (std::size_t place = 0; place < firstSeen; ++place) {
+        Upload(_queues[place].items());
+        _queues[place].Clear();
+    }
+    return firstSeen;
+}
+
+void Painter::Upload(Items items) {
+    // Whatever appears under the cover later shows without a stall once it is uncovered.
+    for (const Item& item : items) {
+        if (item.flat) {
+            for (const DrawList::Batch& batch : item.flat->batches()) {
+                if (batch.state.texture) _resources.Bind(batch.state.texture);
+            }
+            continue;
+        }
+        _resources.Bind(item.draw.mesh);
+        const std::shared_ptr<Texture>& picture = item.draw.material->texture;
+        const std::shared_ptr<Texture>& shown = picture ? picture : item.draw.mesh->picture();
+        if (shown && item.piece->hasUv) _resources.Bind(shown);
+    }
+    glBindVertexArray(0);
+}
+
+void Painter::Paint(std::size_t place) {
+    _queue = &_queues[place];
+    const Camera& camera = _queue->camera();
+    _paintedCameras.insert(camera.id());
     if (camera.clearMode() == ClearMode::Depth) ForgetDepth();
     _hasStencil = false;
     _lighting = SunLight::LightingFor(camera.cullingMask());
-    _queue.Collect(camera);
 
     const Material* replacement = camera.replacement().get();
     if (replacement && replacement->shader == Shader::Outline) {
-        PaintHollowOutlines(_queue.items(), *replacement);
+        PaintHollowOutlines(_queue->items(), *replacement);
     } else {
-        PaintItems(_queue.items());
+        PaintItems(_queue->items());
     }
     if (camera.overlay()) PaintOverlay(*camera.overlay());
 
-    _queue.Clear();
+    _queue->Clear();
+    _queue = nullptr;
     SetStencil(Stencil::Off, 0);
     glBindVertexArray(0);
+}
+
+bool Painter::HidesAllBelow(const RenderQueue& queue) const {
+    // Without clearing depth, what was drawn below might still stand in front of the picture.
+    const Camera& camera = queue.camera();
+    if (camera.clearMode() == ClearMode::Nothing || camera.replacement()) return false;
+    for (const Item& item : queue.items()) {
+        if (!item.flat || item.clip) continue;
+        for (const DrawList::Batch& batch : item.flat->batches()) {
+            if (CoversTheView(*item.flat, batch, queue.viewProjection())) return true;
+        }
+    }
+    return false;
+}
+
+bool Painter::CoversTheView(const DrawList& list, const DrawList::Batch& batch, const Mat4& viewProjection) const {
+    const DrawState& state = batch.state;
+    const bool isOpaque = !state.texture || (state.texture->format() == PixelFormat::Rgba &&
+                                             !state.texture->isRenderTarget() && _resources.IsOpaque(*state.texture));
+    const bool isPlain =
+        state.stencil == Stencil::Off && !state.clip && (state.blend == Blend::Alpha || state.blend == Blend::Opaque);
+    if (!isOpaque || !isPlain) return false;
+
+    // Only a quad as `DrawList::AddQuad` makes it, upright on the screen.
+    constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    constexpr float kReach = 1 - 1e-4f;
+    const std::vector<std::uint32_t>& indices = list.indices();
+    for (std::uint32_t first = batch.firstIndex; first + 6 <= batch.firstIndex + batch.indexCount; first += 6) {
+        const std::uint32_t corner = indices[first];
+        const bool isQuad =
+            std::ranges::all_of(std::views::iota(0, 6), [&](int i) { return indices[first + i] == corner + kQuad[i]; });
+        if (!isQuad) continue;
+
+        std::array<Vec2, 4> points;
+        bool isSolid = true;
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            const FlatVertex& vertex = list.vertices()[corner + i];
+            const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
+            isSolid = isSolid && vertex.color.a == 255 && clip.w > 0;
+            points[i] = Vec2(clip) / clip.w;
+        }
+        if (!isSolid) continue;
+        const auto isUpright = [&](int turn) {
+            for (int side = 0; side < 4; ++side) {
+                const Vec2 along = points[(side + 1) % 4] - points[side];
+                if (std::abs((side + turn) % 2 == 0 ? along.y : along.x) > 1e-5f) return false;
+            }
+            return true;
+        };
+        if (!isUpright(0) && !isUpright(1)) continue;
+        Vec2 low = points[0], high = points[0];
+        for (const Vec2 point : points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        if (low.x <= -kReach && low.y <= -kReach && high.x >= kReach && high.y >= kReach) return true;
+    }
+    return false;
 }
 
 void Painter::PaintItems(Items items) {
@@ -108,7 +206,7 @@ void Painter::PaintItems(Items items) {
 
 void Painter::PaintFlats(Items items) {
     for (const Item& item : items) _flatList.Append(*item.flat, item.clip);
-    PaintFlatList(_queue.viewProjection());
+    PaintFlatList(_queue->viewProjection());
 }
 
 void Painter::PaintOverlay(const Material& material) {
@@ -168,7 +266,7 @@ void Painter::PaintSurfaces(Items instances) {
     const bool showsPicture = picture && first.piece->hasUv;
     if (showsPicture) _resources.Bind(picture);
 
-    const Program& program = Use(showsPicture ? ProgramId::PictureMesh : ProgramId::Mesh, _queue.viewProjection());
+    const Program& program = Use(showsPicture ? ProgramId::PictureMesh : ProgramId::Mesh, _queue->viewProjection());
     const bool isGhost = material.shader == Shader::Ghost;
     const Lighting& lighting = material.shader == Shader::Lit || isGhost ? _lighting : kNoLighting;
     const Vec3 toSun = Normalized(lighting.toSun);
@@ -193,7 +291,7 @@ void Painter::PaintSurfaces(Items instances) {
 
 void Painter::PaintLineAround(Items instances) {
     const Material& material = *instances.front().draw.material;
-    const Program& program = Use(ProgramId::Silhouette, _queue.viewProjection());
+    const Program& program = Use(ProgramId::Silhouette, _queue->viewProjection());
     SetPremultiplied(program.wash, material.values.GetColor("_OutlineColor"));
     SetBlend(Blend::Opaque);
     glDisable(GL_DEPTH_TEST);
@@ -214,7 +312,7 @@ void Painter::PaintHollowOutlines(Items items, const Material& material) {
     });
     ForEachRun(items, [&](Items instances) {
         BindInstances(instances);
-        const Program& program = Use(ProgramId::Silhouette, _queue.viewProjection());
+        const Program& program = Use(ProgramId::Silhouette, _queue->viewProjection());
         SetPremultiplied(program.wash, material.values.GetColor("_FillColor", kClear));
         glUniform2f(program.offset, 0, 0);
         DrawInstances(instances);
@@ -264,7 +362,7 @@ void Painter::SetClip(const std::optional<Bounds>& clip) {
     if (!clip) return;
 
     const auto toPixel = [this](Vec3 corner) {
-        const Vec3 point = _queue.camera().WorldToViewportPoint(corner);
+        const Vec3 point = _queue->camera().WorldToViewportPoint(corner);
         return glm::ivec2(RoundToInt(Clamp01(point.x) * _surfaceSize.x), RoundToInt(Clamp01(point.y) * _surfaceSize.y));
     };
     const glm::ivec2 one = toPixel(clip->min);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <span>
+#include <unordered_set>
+
 #include "platform/render/gl/programs.h"
 #include "platform/render/gl/resource_cache.h"
 #include "platform/render/render_queue.h"
@@ -21,7 +25,13 @@ public:
     void Clear(const Color& color);
     /// Depth is cleared only when a mesh is about to need it, which the cameras of most panels never do.
     void ForgetDepth() { _hasDepth = false; }
-    void Paint(const Camera& camera);
+    /// Asks each camera of a stack, lowest first, what it sees. Returns the place of the first that needs painting: the
+    /// last one that hides the whole view behind an opaque picture, or 0. A camera that was never painted is painted
+    /// once even when hidden, and what the hidden ones show is uploaded, so that nothing stalls when they come to
+    /// light.
+    std::size_t Collect(std::span<Camera* const> stack);
+    /// Paints what the camera at that place in the collected stack sees.
+    void Paint(std::size_t place);
 
 private:
     using Items = std::span<const RenderQueue::Item>;
@@ -31,6 +41,11 @@ private:
         Color tint;
         float pull;
     };
+
+    /// Makes the GL copies of what the items show, without drawing them.
+    void Upload(Items items);
+    bool HidesAllBelow(const RenderQueue& queue) const;
+    bool CoversTheView(const DrawList& list, const DrawList::Batch& batch, const Mat4& viewProjection) const;
 
     void PaintItems(Items items);
     void PaintFlats(Items items);
@@ -52,7 +67,9 @@ private:
     GlVertexArray _flatInputs;
     GlBuffer _flatVertices, _flatIndices, _instanceBuffer;
 
-    RenderQueue _queue;
+    std::deque<RenderQueue> _queues;  ///< One for each camera of a stack.
+    RenderQueue* _queue = nullptr;    ///< The one being painted.
+    std::unordered_set<int> _paintedCameras;
     DrawList _flatList;
     std::vector<Instance> _instances;
     Lighting _lighting;

@@ -15,6 +15,8 @@ public:
     GLuint Bind(const std::shared_ptr<Texture>& texture);
     /// Binds a vertex array with all of a mesh's inputs; those of its instances are still to be pointed.
     void Bind(const std::shared_ptr<Mesh>& mesh);
+    /// Whether the texture, as last bound, has no pixel that lets anything through. False before it is first bound.
+    bool IsOpaque(const Texture& texture) const;
 
     /// Call it before each frame: a new asset may have taken the address of a dead one.
     void DropUnused();
@@ -24,6 +26,7 @@ private:
         std::weak_ptr<Texture> source;
         GlTexture name;
         int version = -1;
+        bool isOpaque = false;
     };
     struct MeshCopy {
         std::weak_ptr<Mesh> source;

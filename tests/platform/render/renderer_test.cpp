@@ -228,6 +228,80 @@ TEST_F(RendererTest, ClipsAndStencilsLimitACanvasAndItsEffects) {
     EXPECT_EQ(At(2, 0), Color32(kGreen));
 }
 
+TEST_F(RendererTest, OnlyAnOpaquePictureOverTheWholeViewSparesTheCamerasBelowIt) {
+    Show(Square(kRed));
+    const Ref<Camera> upper = AddCamera();
+    upper->SetDepth(1);
+    upper->SetCullingMask(1 << 18);
+    upper->SetClearMode(ClearMode::Depth);
+    const std::vector<std::uint8_t> opaque{0, 255, 0, 255, 0, 255, 0, 255};
+    const std::vector<std::uint8_t> nearlyOpaque{0, 255, 0, 255, 0, 255, 0, 254};
+    const Rect wholeView{-9, -5, 18, 10};
+    std::shared_ptr<Texture> picture;
+    Rect cover;
+    const Sketch sketch([&](RenderQueue& queue) {
+        if (&queue.camera() != upper.get()) return;
+        DrawList& list = queue.AddFlat(upper->node(), 0, kCanvasQueue);
+        list.SetState({.texture = picture});
+        AddRect(list, cover, kWhite);
+    });
+    const auto drawCalls = [] { return Renderer::Current().stats().drawCalls; };
+
+    struct Case {
+        const std::vector<std::uint8_t>& pixels;
+        Rect rect;
+        int drawCalls;
+    };
+    for (const auto& [pixels, rect, calls] :
+         {Case{opaque, wholeView, 1}, Case{nearlyOpaque, wholeView, 2}, Case{opaque, {-4, -4, 8, 8}, 2}}) {
+        picture = std::make_shared<Texture>(2, 1, pixels);
+        cover = rect;
+        At(0, 0);  // A picture is known to be opaque only once it has been drawn.
+        EXPECT_GE(At(0, 0).g, 250);
+        EXPECT_EQ(drawCalls(), calls);
+    }
+
+    // One that has changed is not trusted until it is drawn again.
+    picture = std::make_shared<Texture>(2, 1, opaque);
+    cover = wholeView;
+    At(0, 0);
+    const std::span<std::uint8_t> pixels = picture->EditPixels();
+    pixels[3] = pixels[7] = 0;
+    EXPECT_EQ(At(0, 0), Color32(kRed));
+    EXPECT_EQ(drawCalls(), 2);
+
+    // A camera is painted the first time that it is there, hidden or not, so that it has all it needs when it shows.
+    picture = std::make_shared<Texture>(2, 1, opaque);
+    At(0, 0);
+    AddCamera()->SetClearMode(ClearMode::Depth);
+    At(0, 0);
+    EXPECT_EQ(drawCalls(), 3);
+    At(0, 0);
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(RendererTest, APictureDrawnAtAQuarterOfItsSizeShowsTheMeanOfEachSquareOfSixteen) {
+    constexpr int kSide = 16;
+    std::vector<std::uint8_t> stripes;  // Every fourth column green, the rest red.
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const std::uint8_t green = i % 4 == 3 ? 255 : 0;
+        stripes.insert(stripes.end(), {static_cast<std::uint8_t>(255 - green), green, 0, 255});
+    }
+    const auto picture = std::make_shared<Texture>(kSide, kSide, stripes);
+    const float side = kSide / 4.0f / 18;  // The window has 18 pixels to a unit.
+    const Sketch sketch([&](RenderQueue& queue) {
+        DrawList& list = queue.AddFlat(_camera->node(), 0, kCanvasQueue);
+        list.SetState({.texture = picture});
+        AddRect(list, {-side / 2, -side / 2, side, side}, kWhite);
+    });
+
+    for (const Vec2 point : {Vec2(0), Vec2(-side / 3, side / 3)}) {
+        const Color32 mean = At(point.x, point.y);
+        EXPECT_NEAR(mean.r, 191, 2);
+        EXPECT_NEAR(mean.g, 64, 2);
+    }
+}
+
 TEST_F(RendererTest, ADistanceFieldIsFilledAboveItsEdge) {
     const auto field = std::make_shared<Texture>(2, 1, std::vector<std::uint8_t>{0, 255}, PixelFormat::Field);
     const Sketch sketch([&](RenderQueue& queue) {
