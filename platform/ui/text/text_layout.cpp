@@ -96,7 +96,7 @@ float WidthOf(std::span<const StyledCharacter> text, Font& font, size_t begin, s
 void KeepLastWordCompany(std::span<const StyledCharacter> text, Font& font, float wrapWidth, TextLayout::Line& before,
                          TextLayout::Line& last) {
     for (size_t index = last.begin + 1; index < last.end; ++index) {
-        if (MayBreakAt(text, index)) return;
+        if (text[index].code == ' ' || MayBreakAt(text, index)) return;
     }
     size_t begin = last.begin - 1;
     while (begin > before.begin && !MayBreakAt(text, begin)) --begin;

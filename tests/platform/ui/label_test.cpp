@@ -53,6 +53,7 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
     // before a word.
     EXPECT_THAT(breakUp("Mostra dois pares de uma vez", 13), ElementsAre(20, 7));
     EXPECT_THAT(breakUp("Build or upgrade once", 6), ElementsAre(8, 7, 4));
+    EXPECT_THAT(breakUp("Abra o zoo 2 vezes", 7), ElementsAre(10, 7));
 }
 
 TEST_F(LabelTest, LabelsOfOneSizeShrinkTogetherWhereTheirGroupSharesIt) {
