@@ -30,6 +30,8 @@ function(menagerie_tests folder)
 endfunction()
 
 menagerie_tests(platform USES server platform)
+# Some of its tests make malformed inputs for the libraries themselves.
+target_link_libraries(platform_tests PRIVATE platform_libraries)
 menagerie_tests(framework USES server framework platform)
 menagerie_tests(game USES game_support driver server game framework platform)
 menagerie_tests(tools USES game_support baker driver server game framework platform)

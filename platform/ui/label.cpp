@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 
 #include "platform/render/sprite.h"
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/paint/text_painter.h"
 #include "platform/ui/text/glyph_atlas.h"
 
@@ -22,8 +23,11 @@ struct Label::Typeset {
     std::vector<StyledCharacter> characters;
     std::optional<Vec2> frame;
     TextLayout layout;
-    float fontSize = 0;
+    float fontSize = 0;  ///< What it shrinks to on its own.
     bool fits = true;
+    /// At the smaller size that the labels which share one with it need, when they need a smaller one.
+    std::optional<float> sharedFontSize;
+    TextLayout sharedLayout;
 };
 
 Label::Label() {
@@ -54,11 +58,22 @@ void Label::SetOutline(Color color, float width) {
 }
 
 float Label::fittedFontSize() const {
-    return typeset().fontSize;
+    const Typeset& set = typeset();
+    const std::optional<float> shared = SharedFontSize();
+    if (!shared || *shared >= set.fontSize) return set.fontSize;
+
+    if (set.sharedFontSize != shared) {
+        const float wrapWidth = _wraps ? set.frame->x / *shared : TextLayout::kNoWrap;
+        _typeset->sharedLayout = {set.characters, GlyphAtlas::Current().font(), wrapWidth, _lineSpacing};
+        _typeset->sharedFontSize = shared;
+    }
+    return *shared;
 }
 
 int Label::lineCount() const {
-    return static_cast<int>(typeset().layout.lines().size());
+    const float fontSize = fittedFontSize();
+    const Typeset& set = *_typeset;
+    return static_cast<int>((fontSize < set.fontSize ? set.sharedLayout : set.layout).lines().size());
 }
 
 bool Label::overflows() const {
@@ -73,9 +88,10 @@ std::optional<float> Label::PreferredSize(Axis axis) const {
 }
 
 void Label::Paint(Painter& painter) const {
-    const Typeset& set = typeset();
-    PaintText(painter, set.characters, set.layout, rectTransform()->rect(),
-              {.fontSize = set.fontSize,
+    const float fontSize = fittedFontSize();
+    const Typeset& set = *_typeset;
+    PaintText(painter, set.characters, fontSize < set.fontSize ? set.sharedLayout : set.layout, rectTransform()->rect(),
+              {.fontSize = fontSize,
                .lineSpacing = _lineSpacing,
                .alignment = PointOf(_alignment),
                .color = color(),
@@ -116,7 +132,30 @@ const Label::Typeset& Label::typeset() const {
         if (set.fits || set.fontSize <= smallest) break;
     }
     set.frame = frame;
+    set.sharedFontSize.reset();
     return set;
+}
+
+std::optional<float> Label::SharedFontSize() const {
+    if (!_shrinks || _text.empty()) return std::nullopt;
+    const auto sharesSize = [](const Node& node) {
+        const auto* group = FindLive<LayoutGroup>(node);
+        return group && group->sharesTextSize();
+    };
+    const Node* group = node().parentPointer();
+    while (group && !sharesSize(*group)) group = group->parentPointer();
+    if (!group) return std::nullopt;
+
+    float smallest = typeset().fontSize;
+    group->ForEachInTree(
+        [&](const Node& each) {
+            const Label* other = FindLive<Label>(each);
+            if (other && other->_shrinks && other->_fontSize == _fontSize && !other->_text.empty()) {
+                smallest = std::min(smallest, other->typeset().fontSize);
+            }
+        },
+        Search::ActiveOnly);
+    return smallest;
 }
 
 void Label::Invalidate() {

@@ -11,7 +11,8 @@ namespace Platform {
 
 class Sprite;
 
-/// Text in a rectangle. It wraps at the rectangle's width and shrinks until it fits, unless told otherwise.
+/// Text in a rectangle. It wraps at the rectangle's width and shrinks until it fits, unless told otherwise. Below a
+/// row, column or grid that shares its text size, it shrinks as far as the other shrinking labels of its size there.
 /// The text may hold `<color=#rrggbb>…</color>`, `<s>…</s>` and `<sprite=N>`. Rays pass through by default.
 class Label : public Graphic {
 public:
@@ -34,7 +35,7 @@ public:
     /// What `<sprite=N>` shows.
     void SetInlineSprites(std::vector<std::shared_ptr<Sprite>> sprites) { _sprites = std::move(sprites); }
 
-    /// The size that the text is drawn at.
+    /// The size that the text is drawn at, which its group may have made smaller than it needs.
     float fittedFontSize() const;
     int lineCount() const;
     /// Whether the text sticks out of the rectangle even when shrunk as far as it may be.
@@ -49,6 +50,8 @@ private:
     struct Typeset;
 
     const Typeset& typeset() const;
+    /// The smallest size that the labels which share one with it shrink to, or none when no group shares.
+    std::optional<float> SharedFontSize() const;
     void Invalidate();
 
     std::string _text;

@@ -29,6 +29,7 @@ void LayoutGroup::SetPadding(const Insets& padding) {
 void LayoutGroup::Fields(FieldVisitor& field) {
     field("padding", _padding);
     field("align", _alignment);
+    field("sameTextSize", _sharesTextSize);
 }
 
 void LayoutGroup::OnEnable() {

@@ -13,6 +13,10 @@ class LayoutGroup : public UiComponent {
 public:
     const Insets& padding() const { return _padding; }
     void SetPadding(const Insets& padding);
+    /// Whether the labels below it that are meant to be of one size are drawn at one, the smallest that any of them
+    /// shrinks to, as the captions of buttons side by side should be.
+    bool sharesTextSize() const { return _sharesTextSize; }
+    void SetSharesTextSize(bool shares) { _sharesTextSize = shares; }
 
     /// One pass of the layout; the horizontal one comes first.
     virtual void Arrange(Axis axis) = 0;
@@ -34,6 +38,7 @@ protected:
 private:
     Insets _padding;
     Alignment _alignment = Alignment::Center;
+    bool _sharesTextSize = false;
 };
 
 /// What rows and columns share.

@@ -2,13 +2,16 @@
 
 #include <ft2build.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/ui/text/distance_field.h"
+#include "platform/ui/text/outline_edges.h"
 
 namespace Platform {
 namespace {
@@ -18,55 +21,9 @@ constexpr const char* kFallbackFile = "/wqy-microhei.ttc";
 /// FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
 
-/// Flattens an outline into straight segments, with y turned downwards.
-class EdgeTracer {
-public:
-    static std::vector<EdgeSegment> Trace(FT_Outline& outline, int height) {
-        // TrueType outlines have no cubic curves.
-        const auto refuseCubic = [](const FT_Vector*, const FT_Vector*, const FT_Vector*, void*) { return 1; };
-        const FT_Outline_Funcs steps{&MoveTo, &LineTo, &CurveTo, refuseCubic};
-        EdgeTracer tracer(height);
-        FT_Outline_Decompose(&outline, &steps, &tracer);
-        return std::move(tracer._edges);
-    }
-
-private:
-    static constexpr int kSegmentsPerCurve = 4;
-
-    explicit EdgeTracer(int height) : _height(height) {}
-
-    static int MoveTo(const FT_Vector* to, void* user) {
-        auto& tracer = *static_cast<EdgeTracer*>(user);
-        tracer._pen = tracer.ToPixels(*to);
-        return 0;
-    }
-
-    static int LineTo(const FT_Vector* to, void* user) {
-        auto& tracer = *static_cast<EdgeTracer*>(user);
-        tracer.AddSegment(tracer.ToPixels(*to));
-        return 0;
-    }
-
-    static int CurveTo(const FT_Vector* control, const FT_Vector* to, void* user) {
-        auto& tracer = *static_cast<EdgeTracer*>(user);
-        const Vec2 start = tracer._pen, middle = tracer.ToPixels(*control), end = tracer.ToPixels(*to);
-        for (int step = 1; step <= kSegmentsPerCurve; ++step) {
-            const float t = static_cast<float>(step) / kSegmentsPerCurve;
-            tracer.AddSegment(Lerp(Lerp(start, middle, t), Lerp(middle, end, t), t));
-        }
-        return 0;
-    }
-
-    Vec2 ToPixels(const FT_Vector& point) const {
-        return Vec2(point.x, _height * kSubpixels - point.y) / static_cast<float>(kSubpixels);
-    }
-
-    void AddSegment(Vec2 to) { _edges.push_back({std::exchange(_pen, to), to}); }
-
-    int _height;
-    Vec2 _pen{0};
-    std::vector<EdgeSegment> _edges;
-};
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
 
 }  // namespace
 
@@ -76,8 +33,30 @@ struct Font::Faces {
     FT_Face main = nullptr;
     FT_Face fallback = nullptr;
     bool triedFallback = false;
+    float figureAdvance = 0;
+    float figureShifts[10] = {};
 
     ~Faces() { FT_Done_FreeType(library); }
+
+    /// Digits all take the width of the widest with the spacing of zero, each centred in it, so that figures read
+    /// evenly and a counting timer keeps still. `figureShifts` moves each digit's drawing to its place, in ems.
+    void SetFigures() {
+        const auto metricsOf = [&](int digit) {
+            if (FT_Load_Char(main, '0' + digit, FT_LOAD_NO_SCALE) != 0) return FT_Glyph_Metrics{};
+            return main->glyph->metrics;
+        };
+        const FT_Glyph_Metrics zero = metricsOf(0);
+        FT_Pos widest = 0;
+        for (int digit = 0; digit < 10; ++digit) widest = std::max(widest, metricsOf(digit).width);
+        const FT_Pos advance = widest + zero.horiAdvance - zero.width;
+
+        const auto inEms = [&](FT_Pos length) { return static_cast<float>(length) / main->units_per_EM; };
+        figureAdvance = inEms(advance);
+        for (int digit = 0; digit < 10; ++digit) {
+            const FT_Glyph_Metrics metrics = metricsOf(digit);
+            figureShifts[digit] = inEms((advance - metrics.width) / 2 - metrics.horiBearingX);
+        }
+    }
 
     FT_Face Open(const char* file) const {
         FT_Face face = nullptr;
@@ -102,6 +81,7 @@ Font::Font(std::string folder) : _faces(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&_faces->library) != 0) throw std::runtime_error("FreeType did not start");
     _faces->main = _faces->Open(kMainFile);
     if (!_faces->main) throw std::runtime_error("cannot open the font " + _faces->folder + kMainFile);
+    _faces->SetFigures();
 }
 
 Font::~Font() = default;
@@ -111,7 +91,9 @@ float Font::Advance(char32_t code) {
     if (!isNew) return entry->second;
 
     const FT_Face face = _faces->For(code);
-    if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0) {
+    if (IsDigit(code) && face == _faces->main) {
+        entry->second = _faces->figureAdvance;
+    } else if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0) {
         entry->second = static_cast<float>(face->glyph->metrics.horiAdvance) / face->units_per_EM;
     }
     return entry->second;
@@ -130,6 +112,7 @@ GlyphField Font::RenderField(char32_t code) {
     FT_Outline_Translate(&outline, -low.x * kSubpixels, -low.y * kSubpixels);
 
     GlyphField field{high - low, Vec2(low.x, high.y) / static_cast<float>(kPixelsPerEm)};
+    if (IsDigit(code) && face == _faces->main) field.topLeft.x += _faces->figureShifts[code - '0'];
     field.pixels.resize(static_cast<size_t>(field.size.x) * field.size.y);
     const FT_Bitmap coverage{.rows = static_cast<unsigned>(field.size.y),
                              .width = static_cast<unsigned>(field.size.x),
@@ -140,7 +123,12 @@ GlyphField Font::RenderField(char32_t code) {
     if (FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage) != 0) return {};
 
     // FreeType's own distance fields take several milliseconds a glyph, which stalls the first showing of a panel.
-    CoverageToField(field.pixels, field.size, EdgeTracer::Trace(outline, field.size.y), kSpreadPixels);
+    try {
+        CoverageToField(field.pixels, field.size, OutlineEdges(outline, field.size.y), kSpreadPixels);
+    } catch (const std::runtime_error& fault) {
+        Log::Error("The glyph U+{:04X} cannot be drawn: {}", static_cast<std::uint32_t>(code), fault.what());
+        return {};
+    }
     return field;
 }
 

@@ -28,7 +28,9 @@ public:
 
     TextLayout() = default;
     /// Lines break at newlines and, past `wrapWidth`, after spaces and hyphens and between Chinese characters.
-    /// A word wider than `wrapWidth` stays whole and sticks out, which is what makes a label shrink.
+    /// A number stays with the word after it, or with the one before when it ends the text, and a paragraph does not
+    /// end in one word alone when the word before fits beside it. A word wider than `wrapWidth` stays whole and sticks
+    /// out, which is what makes a label shrink.
     TextLayout(std::span<const StyledCharacter> text, Font& font, float wrapWidth, float lineSpacing);
 
     const std::vector<Line>& lines() const { return _lines; }

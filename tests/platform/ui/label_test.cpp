@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/layout/layout_group.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/ui_tweens.h"
@@ -41,8 +42,39 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(breakUp("one two  three", 4.5f), ElementsAre(7, 5));
     EXPECT_THAT(breakUp("a\n\nb", 10), ElementsAre(1, 0, 1));
     EXPECT_THAT(breakUp("unbreakable", 1), ElementsAre(11));
-    EXPECT_THAT(breakUp("Bravo ! -50 Zoo-Tag", 0.1f), ElementsAre(7, 3, 4, 3));
+    EXPECT_THAT(breakUp("Bravo ! -50 Zoo-Tag", 0.1f), ElementsAre(7, 8, 3));
     EXPECT_THAT(breakUp("动物园开门了", 4), ElementsAre(4, 2));
+
+    // A number goes with the word that it counts, or with the one before it at the end.
+    EXPECT_THAT(breakUp("Win 4 levels", 0.1f), ElementsAre(3, 8));
+    EXPECT_THAT(breakUp("Gagne 12,450 pièces d’or", 0.1f), ElementsAre(5, 13, 4));
+    EXPECT_THAT(breakUp("Zeit 11:59:44\nLevel 12", 0.1f), ElementsAre(13, 8));
+    // A last word alone takes the one before along when both fit ("one two  three" does not), but leaves the line
+    // before a word.
+    EXPECT_THAT(breakUp("Mostra dois pares de uma vez", 13), ElementsAre(20, 7));
+    EXPECT_THAT(breakUp("Build or upgrade once", 6), ElementsAre(8, 7, 4));
+    EXPECT_THAT(breakUp("Abra o zoo 2 vezes", 7), ElementsAre(10, 7));
+}
+
+TEST_F(LabelTest, LabelsOfOneSizeShrinkTogetherWhereTheirGroupSharesIt) {
+    const auto row = Build(R"({'Rect':{'size':[1100,100]}, 'Row':{'spacing':10, 'sameTextSize':true}, 'children':[
+        {'name':'short', 'Rect':{'size':[300,60]}, 'Label':{'text':'Play', 'size':60}},
+        {'Rect':{'size':[300,60]}, 'children':[
+            {'name':'long', 'Rect':{'size':[300,60]}, 'Label':{'text':'Einstellungen', 'size':60}}]},
+        {'name':'fixed', 'Rect':{'size':[300,60]}, 'Label':{'text':'Go', 'size':60, 'shrink':false}},
+        {'name':'price', 'Rect':{'size':[120,40]}, 'Label':{'text':'600', 'size':40}}]})");
+    const auto size = [&](std::string_view name) { return Find<Label>(name)->fittedFontSize(); };
+    EXPECT_LT(size("long"), 50);
+    EXPECT_EQ(size("short"), size("long"));
+    EXPECT_EQ(size("fixed"), 60);
+    EXPECT_EQ(size("price"), 40);
+
+    Find<Label>("long")->SetText("Stop");
+    EXPECT_EQ(size("short"), 60);
+
+    Find<Label>("long")->SetText("Einstellungen");
+    row->Get<HorizontalLayoutGroup>()->SetSharesTextSize(false);
+    EXPECT_EQ(size("short"), 60);
 }
 
 TEST_F(LabelTest, ShrinksUntilItFitsAndThenReportsOverflow) {

@@ -38,6 +38,9 @@ const TableCheck kText("Text", [](const Table& table) {
     table.HasKey(100101);  // Each language's own name.
     for (const char* language : {"english", "french", "german", "portuguese", "spanish"}) {
         table[language].Each("is empty", [](const Json& text) { return !text.AsString().empty(); });
+        // One form throughout, and the typographic one.
+        table[language].Each("has a straight apostrophe; write \u2019",
+                             [](const Json& text) { return text.AsString().find('\'') == std::string::npos; });
     }
     table.Each<TextRowData>("has placeholders that differ between languages",
                             [](const auto& row) { return LanguagesAgree(row, PlaceholdersOf); });

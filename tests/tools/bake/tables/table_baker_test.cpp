@@ -102,6 +102,8 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         {"text.csv", kText + "2,a,b,,d,e\n", "text.csv:3", "german \"\" is empty"},
         {"text.csv", kText + "2,{0},{0},{1},{0},{0}\n", "text.csv:3", "placeholders that differ"},
         {"text.csv", kText + "2,3|4~a,3|4~a,a,3|4~a,3|4~a\n", "text.csv:3", "width|height~"},
+        {"text.csv", kText + "2,It’s,C’est,Probier’s,Ok,L'or\n", "text.csv:3",
+         "spanish \"L'or\" has a straight apostrophe"},
         {"fblogin.csv", login + "10002,\"1,2;3,4\"\n", "fblogin.csv", "needs a row with key 10001"},
         {"fblogin.csv", login + "10001,\"1,2;3\"\n", "fblogin.csv:2", "must have 2 values"},
         {"navable.csv", navable + "1,,1;2;3,,\n", "navable.csv:2", "does not suit the column speedRange"},
