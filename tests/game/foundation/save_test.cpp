@@ -4,6 +4,7 @@
 
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v_config.h"
+#include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -133,8 +134,14 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceARunAndEveryLaterWriteTriesAgain) {
         RunSeconds(5);
         Do("item 10001 5");
         EXPECT_FALSE(pauseAndLook());
+
+        // A soft restart is still the same run.
+        VLaunchManager::instance()->ReStart(true);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
+        EXPECT_TRUE(IsOpen("MMsgPanel"));
+        EXPECT_FALSE(pauseAndLook());
     }
-    EXPECT_EQ(logs().Count("存档写盘失败"), 2);
+    EXPECT_EQ(logs().Count("存档写盘失败"), 4);
 
     EXPECT_FALSE(pauseAndLook());
     Load();
