@@ -1,5 +1,7 @@
 #include "platform/io/bundles/bundle_request.h"
 
+#include <algorithm>
+
 #include "platform/core/time.h"
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/http.h"
@@ -11,11 +13,13 @@ namespace {
 /// A manifest that the server answers for a counter has no listed size.
 constexpr std::size_t kLargestManifest = HttpRequest::kDefaultMaxBytes;
 /// For a bundle of a manifest that does not give sizes.
-constexpr std::size_t kLargestBundle = std::size_t{64} << 20;
+constexpr std::size_t kLargestUnlistedBundle = std::size_t{64} << 20;
+/// Whatever a manifest says, so that a download cannot fill the disk.
+constexpr std::int64_t kLargestBundle = std::int64_t{256} << 20;
 
 std::size_t MaxBytes(const Hash128& version, std::int64_t size) {
-    if (size > 0) return static_cast<std::size_t>(size);
-    return version.isCounter() ? kLargestManifest : kLargestBundle;
+    if (size > 0) return static_cast<std::size_t>(std::min(size, kLargestBundle));
+    return version.isCounter() ? kLargestManifest : kLargestUnlistedBundle;
 }
 
 }  // namespace
