@@ -45,13 +45,14 @@ std::optional<Request> TakeDue(std::deque<Request>& queue) {
 const char* const VBundle::MANIFEST_ASSET_NAME = BundleManifest::kAssetName;
 
 VBundle::VBundle(VBundleList dependencies, std::string folderName, std::string bundleName, Hash128 hash,
-                 bool isManifest)
+                 bool isManifest, std::int64_t size)
     : _directDependList(std::move(dependencies)),
       _folderName(std::move(folderName)),
       _bundleName(std::move(bundleName)),
       _configPath(_folderName + "/" + _bundleName),
       _mainAssetName(isManifest ? MANIFEST_ASSET_NAME : Text::FileStem(_bundleName)),
       _hash128(hash),
+      _size(size),
       _assetNode(Node::Create(_configPath, VLoadModule::root())),
       _idleInstanceGroup(Node::Create("Instances", _assetNode)) {
     VConfig& config = V::GameConfig();
@@ -229,7 +230,7 @@ void VBundle::StartDownload() {
     if (!isLoadAble()) return;
 
     _needLoadBundle = false;
-    _webRequest = std::make_unique<BundleRequest>(_fullUrlPath, _configPath, _hash128);
+    _webRequest = std::make_unique<BundleRequest>(_fullUrlPath, _configPath, _hash128, 0, _size);
 }
 
 void VBundle::PollDownload() {

@@ -24,8 +24,9 @@ public:
     static constexpr int RELOAD_COUNT = 3;
     static const char* const MANIFEST_ASSET_NAME;
 
-    /// The caller has taken a hold (`Depend`) on each dependency.
-    VBundle(VBundleList dependencies, std::string folderName, std::string bundleName, Hash128 hash, bool isManifest);
+    /// The caller has taken a hold (`Depend`) on each dependency. The size is what the manifest gives, 0 when none.
+    VBundle(VBundleList dependencies, std::string folderName, std::string bundleName, Hash128 hash, bool isManifest,
+            std::int64_t size = 0);
     ~VBundle() override;
 
     /// Whether bundles are read from the content server's root, which is through the download cache.
@@ -128,6 +129,7 @@ private:
     std::string _fullUrlPath;
     std::string _mainAssetName;
     Hash128 _hash128;
+    std::int64_t _size;
 
     std::unique_ptr<BundleRequest> _webRequest;
     std::shared_ptr<AssetBundle> _assetbundle;

@@ -180,7 +180,8 @@ std::shared_ptr<VBundle> VLoadModule::NewBundle(const std::string& folderName, c
 
     // Until a folder has its manifest, that is the only thing which can be loaded from it.
     const Hash128 version = manifest ? manifest->GetHash(bundleName) : ValidManifestVersion();
-    const auto bundle = Make<VBundle>(std::move(dependencies), folderName, bundleName, version, !manifest);
+    const std::int64_t size = manifest ? manifest->GetSize(bundleName) : 0;
+    const auto bundle = Make<VBundle>(std::move(dependencies), folderName, bundleName, version, !manifest, size);
     registry().holdsServerContent |= VBundle::areReadFromServer();
     registry().bundles.push_back(bundle);
     registry().bundlesByPath[bundle->configPath()] = bundle;

@@ -112,7 +112,9 @@ std::string VArchiveModule::SaveAll() {
     const std::string json = ToJsonText();
     if (!mayBeWritten()) return json;
 
-    if (Store(json) && V::logEnable()) {
+    if (!Store(json)) {
+        OnWriteFailed();
+    } else if (V::logEnable()) {
         Log::Info("存档写盘成功,json:{}", MaskAccount(json, bind_platform_name, bind_platform_id));
     }
     return json;

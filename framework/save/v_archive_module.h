@@ -41,13 +41,16 @@ public:
     void DoUpdate() override;
     void DoDestroy() override;
 
-    /// Writes the record durably, if it may be written, and returns its text.
+    /// Writes the record durably, if it may be written, and returns its text. A write that fails is logged and left to
+    /// the next one, which writes everything that is still unwritten.
     std::string SaveAll();
     /// False once another record has been chosen, and after a launch that could not load what the record refers to.
     bool mayBeWritten() const;
 
     /// Throws, with the reason, unless the text is a save that may take this one's place.
     virtual void CheckReplacement(const std::string& json) const;
+    /// After a write of `SaveAll` failed: the place for telling the player.
+    virtual void OnWriteFailed() {}
     /// Stores that text as the save and restarts softly. This record is never written or uploaded again.
     void ReplaceWith(const std::string& json);
 

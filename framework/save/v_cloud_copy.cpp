@@ -14,6 +14,10 @@ namespace Trelix {
 namespace {
 
 constexpr float kTimeoutSeconds = 30;
+/// The answer to an upload is only logged.
+constexpr std::size_t kLargestUploadAnswer = 4 << 10;
+/// Far more than any save holds.
+constexpr std::size_t kLargestSave = 16 << 20;
 constexpr int kNotFound = 404;
 constexpr char kUploadScript[] = "upload_data_file.php";
 constexpr char kMask[] = "***";
@@ -76,7 +80,8 @@ bool VCloudCopy::StartUpload() {
     form.AddField("gameName", Application::productName());
     form.AddField("accountPlatform", platform);
     form.AddFile("archive", _archive.SaveAll(), fileName);
-    _uploadRequest = HttpRequest::Post(Files::Join(BaseAddress(), kUploadScript), form, kTimeoutSeconds);
+    _uploadRequest =
+        HttpRequest::Post(Files::Join(BaseAddress(), kUploadScript), form, kTimeoutSeconds, kLargestUploadAnswer);
     Log::Info("开始上传存档,{}", MaskAccount(fileName, platform, id));
     return true;
 }
@@ -107,7 +112,7 @@ void VCloudCopy::StartDownload() {
     const std::string file = fmt::format("{}/{}/{}", Application::productName(), head.platform,
                                          VArchiveModule::CloudFileName(head.platform, head.id));
     const std::string url = Url::EscapeUri(Files::Join(BaseAddress(), file));
-    _currentDownloadRequest = HttpRequest::Get(url, kTimeoutSeconds);
+    _currentDownloadRequest = HttpRequest::Get(url, kTimeoutSeconds, kLargestSave);
     Log::Info("开始下载存档URL:{}", MaskAccount(url, head.platform, head.id));
 }
 

@@ -33,6 +33,15 @@ const RuntimeOptions& options() {
     return Runtime::Current().options();
 }
 
+const char* KindOf(const Json& value) {
+    if (value.isBool()) return "true or false";
+    if (value.isNumber()) return "a number";
+    if (value.isString()) return "a string";
+    if (value.isArray()) return "an array";
+    if (value.isObject()) return "an object";
+    return "null";
+}
+
 struct Settings {
     Settings() {
         if (const auto shipped = Files::Read(Files::Join(packageFolder(), "settings.json"))) LayOver(*shipped);
@@ -40,15 +49,25 @@ struct Settings {
 
         const auto overrides = Files::Read(options().settingsFile);
         if (!overrides) throw std::runtime_error("cannot read the settings file " + options().settingsFile);
-        LayOver(*overrides);
+        LayOver(*overrides, options().settingsFile);
     }
 
-    void LayOver(const std::string& text) {
+    /// A key that the package has already takes only a value of the same kind.
+    void LayOver(const std::string& text, const std::string& file = {}) {
+        Json document;
         try {
-            const Json document = Json::Parse(text, true);
-            for (const auto& [key, value] : document.AsObject()) values.Set(key, value);
+            document = Json::Parse(text, true);
+            document.AsObject();
         } catch (const JsonError& error) {
             throw std::runtime_error(std::string("the settings are not a JSON object: ") + error.what());
+        }
+        for (const auto& [key, value] : document.AsObject()) {
+            const Json& shipped = std::as_const(values)[key];
+            if (!shipped.isNull() && std::string_view(KindOf(shipped)) != KindOf(value)) {
+                throw std::runtime_error(fmt::format("the setting \"{}\" in {} takes {}, not {}", key, file,
+                                                     KindOf(shipped), KindOf(value)));
+            }
+            values.Set(key, value);
         }
     }
 

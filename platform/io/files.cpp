@@ -52,12 +52,20 @@ std::optional<std::string> Read(const std::string& path) {
     return bytes;
 }
 
-bool Write(const std::string& path, std::string_view bytes) {
+std::string DraftOf(const std::string& path) {
     static std::atomic<unsigned> drafts;
-    const std::string draft = path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
-    if (Put(draft, bytes, "wbe") && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    return path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+}
+
+bool Write(const std::string& path, std::string_view bytes) {
+    const std::string draft = DraftOf(path);
+    if (Put(draft, bytes, "wbe") && Rename(draft, path)) return true;
     Remove(draft);
     return false;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool Append(const std::string& path, std::string_view bytes) {

@@ -20,6 +20,10 @@ std::optional<std::string> Read(const std::string& path);
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
 /// Makes the file and its folders when they are missing.
 [[nodiscard]] bool Append(const std::string& path, std::string_view bytes);
+/// A new name beside the path, which no other writer uses: write there, then `Rename` it to the path.
+std::string DraftOf(const std::string& path);
+/// Puts the file in the place of `to` in one step.
+[[nodiscard]] bool Rename(const std::string& from, const std::string& to);
 
 /// Makes the folder and its parents; true when it exists afterwards.
 bool CreateFolder(const std::string& path);

@@ -19,6 +19,12 @@ HttpResponse NetworkError(std::string reason) {
     return {.status = 0, .networkError = std::move(reason)};
 }
 
+/// What a server inside this process answers, held to the same limit as one outside.
+std::optional<HttpResponse> Limited(std::optional<HttpResponse> response, std::size_t maxBytes) {
+    if (response && response->body.size() > maxBytes) return NetworkError(HttpTransfer::TooLongError(maxBytes));
+    return response;
+}
+
 HttpResponse ReadPackageFile(const std::string& address) {
     constexpr std::string_view kFileScheme = "file://";
     const bool hasFileScheme = address.starts_with(kFileScheme);
@@ -44,16 +50,24 @@ const HttpForm::Part* HttpForm::Find(const std::string& name) const {
     return found == parts.end() ? nullptr : &*found;
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, float timeoutSeconds) {
-    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), nullptr, timeoutSeconds));
+std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, float timeoutSeconds, std::size_t maxBytes) {
+    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), nullptr, timeoutSeconds, maxBytes, {}));
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, const HttpForm& form, float timeoutSeconds) {
-    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), &form, timeoutSeconds));
+std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, const HttpForm& form, float timeoutSeconds,
+                                               std::size_t maxBytes) {
+    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), &form, timeoutSeconds, maxBytes, {}));
 }
 
-HttpRequest::HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds)
-    : _url(std::move(url)), _startFrame(Time::frameCount()) {
+std::unique_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string file, std::size_t maxBytes,
+                                                   float timeoutSeconds) {
+    return std::unique_ptr<HttpRequest>(
+        new HttpRequest(std::move(url), nullptr, timeoutSeconds, maxBytes, std::move(file)));
+}
+
+HttpRequest::HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes,
+                         std::string file)
+    : _url(std::move(url)), _maxBytes(maxBytes), _file(std::move(file)), _startFrame(Time::frameCount()) {
     Network& network = Network::Current();
     const std::string address = network.Redirected(_url);
     const bool isRemote = Url::IsRemote(address);
@@ -62,21 +76,27 @@ HttpRequest::HttpRequest(std::string url, const HttpForm* form, float timeoutSec
     if (isRemote && network.reachability() == Reachability::NotReachable) {
         _localAnswer = NetworkError("The network is not reachable");
     } else if (const Network::LocalServer* server = network.ServerFor(address)) {
-        _localAnswer = (*server)(address, form);
+        _localAnswer = Limited((*server)(address, form), _maxBytes);
     } else if (isRemote) {
-        _transfer = std::make_unique<HttpTransfer>(network.transport(), address, form, timeoutSeconds);
+        // On a virtual clock real time says nothing about how long a server has been silent.
+        const float realTimeout = network._paced ? 0 : timeoutSeconds;
+        _transfer = std::make_unique<HttpTransfer>(network.transport(), address, form,
+                                                   HttpTransfer::Limits{realTimeout, _maxBytes, _file});
     } else {
         _localAnswer = form ? NetworkError("Only a server takes a form") : ReadPackageFile(address);
     }
 }
 
-HttpRequest::~HttpRequest() = default;
+HttpRequest::~HttpRequest() {
+    _transfer.reset();
+    if (!_done && !_file.empty()) Files::Remove(_file);
+}
 
 bool HttpRequest::isDone() {
     if (_done || Time::frameCount() == _startFrame) return _done;
     if (std::optional<HttpResponse> response = Poll()) {
-        _response = std::move(*response);
-        _transfer.reset();
+        const bool isWritten = std::exchange(_transfer, nullptr) != nullptr;
+        _response = Answer(std::move(*response), isWritten);
         _done = true;
     }
     return _done;
@@ -92,6 +112,21 @@ std::optional<HttpResponse> HttpRequest::Poll() {
     if (_localAnswer) return std::move(_localAnswer);
     if (_silentUntil && Time::preciseUnscaledTime() >= *_silentUntil) return NetworkError("Timeout was reached");
     return std::nullopt;
+}
+
+/// Puts an answer that came whole where it was asked to go; a transfer has written its file as it went.
+HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten) const {
+    if (_file.empty()) return response;
+
+    const auto failed = [&response] { return response.status == 0 || response.status >= 400; };
+    if (!failed() && !isWritten && !Files::Write(_file, std::exchange(response.body, {}))) {
+        response = NetworkError("Failed writing received data to disk/application");
+    }
+    if (failed()) {
+        response.body.clear();
+        Files::Remove(_file);
+    }
+    return response;
 }
 
 float HttpRequest::progress() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,11 +39,23 @@ struct HttpResponse {
 ///
 /// The address is "http(s)://…" or the path of a package file. A package file arrives in the frame after it was asked
 /// for, and a missing one has the status 404. No request is done in the frame that made it.
+///
+/// A server's answer may hold at most `maxBytes`; a longer one ends the request as a network error as soon as it says
+/// so or has sent that much. A package file is part of the game and has no such limit.
 class HttpRequest {
 public:
-    /// A time-out of 0 is none.
-    static std::unique_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = 0);
-    static std::unique_ptr<HttpRequest> Post(std::string url, const HttpForm& form, float timeoutSeconds = 0);
+    /// Enough for any text that the game reads from a server.
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{1} << 20;
+
+    /// A time-out of 0 is none. It counts the frame clock while the network is paced, and real time otherwise.
+    static std::unique_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = 0,
+                                            std::size_t maxBytes = kDefaultMaxBytes);
+    static std::unique_ptr<HttpRequest> Post(std::string url, const HttpForm& form, float timeoutSeconds = 0,
+                                             std::size_t maxBytes = kDefaultMaxBytes);
+    /// Writes the answer into `file` as it arrives, and leaves `body()` empty. Once the request is done without
+    /// failure the file holds all of it; after a failure, or when the request is dropped before that, it is removed.
+    static std::unique_ptr<HttpRequest> Download(std::string url, std::string file, std::size_t maxBytes,
+                                                 float timeoutSeconds = 0);
     ~HttpRequest();
 
     const std::string& url() const { return _url; }
@@ -64,11 +77,14 @@ public:
     std::string TakeBody() { return std::move(_response.body); }
 
 private:
-    HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds);
+    HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes, std::string file);
 
     std::optional<HttpResponse> Poll();
+    HttpResponse Answer(HttpResponse response, bool isWritten) const;
 
     std::string _url;
+    std::size_t _maxBytes;
+    std::string _file;  ///< Where the body goes; empty to keep it in memory.
     int _startFrame;
     std::optional<double> _silentUntil;  ///< The time-out, in unscaled time.
     bool _done = false;

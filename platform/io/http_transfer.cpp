@@ -2,14 +2,17 @@
 
 #include <curl/curl.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
+
+#include "platform/io/files.h"
 
 namespace Platform {
 namespace {
 
 constexpr long kMaxRedirects = 8;
-constexpr std::size_t kMaxAnswerBytes = std::size_t{512} << 20;
 constexpr std::chrono::microseconds kRealFrame{1'000'000 / 60};
 
 }  // namespace
@@ -47,20 +50,35 @@ void HttpTransport::Advance() {
     }
 }
 
+std::string HttpTransfer::TooLongError(std::size_t maxBytes) {
+    return fmt::format("The answer is longer than {} bytes", maxBytes);
+}
+
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::string& url, const HttpForm* form,
-                           float timeoutSeconds)
-    : _transport(std::move(transport)), _easy(curl_easy_init()) {
+                           const Limits& limits)
+    : _transport(std::move(transport)), _easy(curl_easy_init()), _maxBytes(limits.maxBytes) {
     curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(timeoutSeconds, 0.f) * 1000));
+    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(limits.timeoutSeconds, 0.f) * 1000));
+    // Refuses at once an answer that announces more.
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (form) Attach(*form);
+
+    if (!limits.file.empty()) {
+        Files::CreateFolder(Files::FolderOf(limits.file));
+        _file = std::fopen(limits.file.c_str(), "wb");
+        if (!_file) {
+            _response = HttpResponse{.status = 0, .networkError = "Failed to open the file to write to"};
+            return;
+        }
+    }
     curl_multi_add_handle(_transport->_multi, _easy);
 }
 
@@ -68,6 +86,7 @@ HttpTransfer::~HttpTransfer() {
     curl_multi_remove_handle(_transport->_multi, _easy);
     curl_easy_cleanup(_easy);
     curl_mime_free(_mime);
+    if (_file) std::fclose(_file);
 }
 
 std::optional<HttpResponse> HttpTransfer::Poll(int frame, bool paced) {
@@ -83,11 +102,20 @@ float HttpTransfer::progress() const {
     return total > 0 ? std::min(static_cast<float>(arrived) / static_cast<float>(total), 1.f) : 0.f;
 }
 
+/// Taking less than was offered ends the transfer.
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
-    std::string& received = static_cast<HttpTransfer*>(transfer)->_received;
-    if (received.size() > kMaxAnswerBytes) return 0;  // Taking less than was offered ends the transfer.
-    received.append(data, size * count);
-    return size * count;
+    HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
+    const std::size_t bytes = size * count;
+    if (bytes > self._maxBytes - self._arrived) {
+        self._isTooLong = true;
+        return 0;
+    }
+    self._arrived += bytes;
+    if (!self._file) {
+        self._received.append(data, bytes);
+        return bytes;
+    }
+    return std::fwrite(data, 1, bytes, self._file);
 }
 
 void HttpTransfer::Attach(const HttpForm& form) {
@@ -103,6 +131,11 @@ void HttpTransfer::Attach(const HttpForm& form) {
 }
 
 void HttpTransfer::Finish(int result) {
+    if (_file && std::fclose(std::exchange(_file, nullptr)) != 0 && result == CURLE_OK) result = CURLE_WRITE_ERROR;
+    if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) {
+        _response = HttpResponse{.status = 0, .networkError = TooLongError(_maxBytes)};
+        return;
+    }
     if (result != CURLE_OK) {
         _response = HttpResponse{.status = 0, .networkError = curl_easy_strerror(static_cast<CURLcode>(result))};
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +34,17 @@ private:
 /// One exchange with a real server.
 class HttpTransfer {
 public:
+    struct Limits {
+        float timeoutSeconds = 0;  ///< In real time; 0 is none.
+        std::size_t maxBytes = HttpRequest::kDefaultMaxBytes;
+        std::string file;  ///< Receives the body in place of memory, when not empty.
+    };
+
+    /// The error of an answer that is longer than its request allows.
+    static std::string TooLongError(std::size_t maxBytes);
+
     HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::string& url, const HttpForm* form,
-                 float timeoutSeconds);
+                 const Limits& limits);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -53,6 +63,10 @@ private:
     std::shared_ptr<HttpTransport> _transport;
     void* _easy;
     curl_mime* _mime = nullptr;
+    std::size_t _maxBytes;
+    std::size_t _arrived = 0;
+    bool _isTooLong = false;
+    std::FILE* _file = nullptr;
     std::string _received;
     std::optional<HttpResponse> _response;
 };

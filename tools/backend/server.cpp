@@ -76,6 +76,20 @@ void HangUpHalfWay(httplib::Response& response) {
     });
 }
 
+/// Filler that is never held whole, for as long as the client takes it.
+void Flood(httplib::Response& response, std::uint64_t bytes) {
+    response.status = kOk;
+    response.body.clear();
+    response.set_chunked_content_provider(kBinary, [bytes](size_t offset, httplib::DataSink& sink) {
+        static const std::string kPiece(std::size_t{64} << 10, 'x');
+        if (offset >= bytes) {
+            sink.done();
+            return true;
+        }
+        return sink.write(kPiece.data(), std::min<std::uint64_t>(kPiece.size(), bytes - offset));
+    });
+}
+
 }  // namespace
 
 std::string StatisticsRecord::operator[](std::string_view name) const {
@@ -181,6 +195,7 @@ private:
             }
             if (suffers(Fault::Kind::Truncate)) response.body.resize(response.body.size() / 2);
             if (suffers(Fault::Kind::Cut) && !response.body.empty()) HangUpHalfWay(response);
+            if (suffers(Fault::Kind::Flood)) Flood(response, fault->bytes);
 
             if (!_options.logRequests) return;
             // A save's file name is all that it takes to fetch it, so it stays out of the log.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,11 +17,13 @@ struct Fault {
         Truncate,  ///< Answers with the first half of the content, as if that were all of it.
         Cut,       ///< Announces the whole content and hangs up half-way.
         Stall,     ///< Says nothing until the faults are cleared or the server stops.
+        Flood,     ///< Answers `bytes` of filler in place of the content, made as they are sent, without a length.
     };
     static constexpr int kAlways = -1;
 
     Kind kind = Kind::Status;
     int status = 500;
+    std::uint64_t bytes = std::uint64_t{2} << 30;
     int times = kAlways;  ///< How many requests it hits before it wears off.
 };
 

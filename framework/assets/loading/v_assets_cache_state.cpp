@@ -149,9 +149,9 @@ void VAssetsCacheState::Queue(VCacheUnit unit) {
     ++_currentCheckTotalProgress;
 }
 
-VCacheUnit VAssetsCacheState::MakeUnit(const std::string& folder, const std::string& bundleName,
-                                       Hash128 version) const {
-    return VCacheUnit(_thisArgs->path, folder, bundleName, version, _retryCount);
+VCacheUnit VAssetsCacheState::MakeUnit(const std::string& folder, const std::string& bundleName, Hash128 version,
+                                       std::int64_t size) const {
+    return VCacheUnit(_thisArgs->path, folder, bundleName, version, _retryCount, size);
 }
 
 void VAssetsCacheState::CacheManifest() {
@@ -182,7 +182,7 @@ void VAssetsCacheState::CacheBatchInfo() {
         if (!manifest) {
             Log::Error("{}> 缺少 {} 工程的Manifest……", kLogName, folder);
         } else if (manifest->Contains(kListing)) {
-            Queue(MakeUnit(folder, kListing, manifest->GetHash(kListing)));
+            Queue(MakeUnit(folder, kListing, manifest->GetHash(kListing), manifest->GetSize(kListing)));
         }
     }
 }
@@ -196,7 +196,8 @@ void VAssetsCacheState::CacheAssets() {
         const std::shared_ptr<VAssetsBatchInfo> listing = _folder2BatchinfoDict.ValueOr(folder);
         for (const std::string& name : listing ? listing->NamesUpTo(_thisArgs->index) : manifest->bundleNames()) {
             const Hash128 version = manifest->GetHash(name);
-            if (!BundleCache::IsCached(folder + "/" + name, version)) Queue(MakeUnit(folder, name, version));
+            if (!BundleCache::IsCached(folder + "/" + name, version))
+                Queue(MakeUnit(folder, name, version, manifest->GetSize(name)));
         }
     }
 }

@@ -50,7 +50,8 @@ public:
 private:
     void BeginStep(ECheckState step, std::string description);
     void Queue(VCacheUnit unit);
-    VCacheUnit MakeUnit(const std::string& folder, const std::string& bundleName, Hash128 version) const;
+    VCacheUnit MakeUnit(const std::string& folder, const std::string& bundleName, Hash128 version,
+                        std::int64_t size = 0) const;
 
     void CacheManifest();
     void CacheBatchInfo();

@@ -16,18 +16,19 @@ constexpr float kNoTimeout = 0;
 }  // namespace
 
 VCacheUnit::VCacheUnit(const std::string& root, std::string manifestFolder, const std::string& bundleName,
-                       Hash128 hash128, int allowFailCount)
+                       Hash128 hash128, int allowFailCount, std::int64_t size)
     : _manifestFolder(std::move(manifestFolder)),
       _configPath(_manifestFolder + "/" + bundleName),
       _url(Url::IsRemote(root) ? Url::EscapeUri(root + _configPath) : root + _configPath),
       _hash128(hash128),
+      _size(size),
       _allowFailCount(allowFailCount) {}
 
 void VCacheUnit::DoCahe() {
     if (_webRequest) return;
 
     ++_cacheCount;
-    _webRequest = std::make_unique<BundleRequest>(_url, _configPath, _hash128, timeoutSeconds());
+    _webRequest = std::make_unique<BundleRequest>(_url, _configPath, _hash128, timeoutSeconds(), _size);
     if (V::logEnable()) Log::Info("开始第 {} 次缓存{} hash128 {}", _cacheCount + 1, _url, _hash128.ToString());
 }
 

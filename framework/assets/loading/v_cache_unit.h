@@ -11,8 +11,9 @@ namespace Trelix {
 /// One bundle on its way into the download cache, over all its attempts.
 class VCacheUnit {
 public:
+    /// The size is what the manifest gives, 0 when it gives none.
     VCacheUnit(const std::string& root, std::string manifestFolder, const std::string& bundleName, Hash128 hash128,
-               int allowFailCount);
+               int allowFailCount, std::int64_t size = 0);
 
     const std::string& manifestFolder() const { return _manifestFolder; }
     const std::string& url() const { return _url; }
@@ -42,6 +43,7 @@ private:
     std::string _configPath;
     std::string _url;
     Hash128 _hash128;
+    std::int64_t _size;
     int _allowFailCount;
     int _cacheCount = -1;  ///< Attempts made, less one.
     std::unique_ptr<BundleRequest> _webRequest;

@@ -1,5 +1,7 @@
 #include "game/foundation/save/m_archive.h"
 
+#include "framework/core/v_tools.h"
+#include "game/foundation/dialogs/m_msg_panel.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/services/ads/m_ad_records.h"
@@ -8,11 +10,18 @@
 #include "game/services/statistics/purchase_report.h"
 #include "game/shop/sales/sale_save_records.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 
 namespace Menagerie {
 namespace {
 
 constexpr int kLoginRewardDays = 7;
+constexpr int kNotSavedText = 100416;
+
+/// Lasts the run, over soft restarts.
+struct WriteFailureNotice {
+    bool isShown = false;
+};
 
 }  // namespace
 
@@ -31,6 +40,16 @@ void MArchive::OnCreate() {
     VArchiveModule::OnCreate();
     // Walking the fields is what makes the records.
     ReadJson("{}");
+}
+
+/// Once a run is enough: every later write tries again, and the first that succeeds writes all that was missed.
+void MArchive::OnWriteFailed() {
+    bool& isShown = Runtime::Get<WriteFailureNotice>().isShown;
+    MMsgPanel* toast = V::Panel<MMsgPanel>();
+    // Before the toast is open, a later failure tells it instead.
+    if (isShown || !toast || !(toast->isOpening() || toast->isOpened())) return;
+    isShown = true;
+    toast->Msg(VTools::GetLanguageText(kNotSavedText));
 }
 
 void MArchive::DoWhenPlayerLoginGame() {

@@ -47,6 +47,8 @@ public:
     /// A save from outside as a record of its own. Throws, with the reason, for a text that is no save of this game.
     static std::shared_ptr<MArchive> ReadReplacement(const std::string& json);
     void CheckReplacement(const std::string& json) const override { ReadReplacement(json); }
+    /// Tells the player, once a run, in a toast.
+    void OnWriteFailed() override;
 
     MMAchievementDataDict& achievementDict() const { return *_achievementDict; }
     MSceneDataDict& scenDict() const { return *_sceneDict; }

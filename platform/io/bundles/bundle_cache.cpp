@@ -54,6 +54,32 @@ bool Store(std::string_view shortPath, const Hash128& version, std::string_view 
            Files::Write(FileOf(shortPath, version), file);
 }
 
+std::string DraftFile(std::string_view shortPath, const Hash128& version) {
+    // A path that leaves the cache gets a draft all the same, which is refused once it has arrived.
+    return Files::DraftOf(Files::StaysInside(shortPath) ? FileOf(shortPath, version)
+                                                        : Files::Join(CacheFolder(), "download"));
+}
+
+std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft) {
+    bool matches = false;
+    if (version.isCounter()) {
+        const std::optional<std::string> file = Files::Read(draft);
+        matches = file && Matches(shortPath, version, *file);
+    } else {
+        matches = Hash128::OfFile(draft) == version;
+    }
+
+    const char* error = nullptr;
+    if (!matches) {
+        error = "the file is not the version that was asked for";
+    } else if (!Files::StaysInside(shortPath) || !Files::Rename(draft, FileOf(shortPath, version))) {
+        error = "the cache cannot be written";
+    }
+    if (!error) return {};
+    Files::Remove(draft);
+    return error;
+}
+
 bool Clear() {
     return Files::Remove(CacheFolder());
 }

@@ -21,6 +21,12 @@ bool Matches(std::string_view shortPath, const Hash128& version, std::string_vie
 /// Takes only a file that matches. False also when it cannot be written.
 bool Store(std::string_view shortPath, const Hash128& version, std::string_view file);
 
+/// A new name in the cache for a download of that version to be written to before `StoreDownload`. No reading of the
+/// cache takes it.
+std::string DraftFile(std::string_view shortPath, const Hash128& version);
+/// Moves a download into the cache when it matches, and removes it otherwise. Empty on success, else what is wrong.
+std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft);
+
 /// Removes every download.
 bool Clear();
 

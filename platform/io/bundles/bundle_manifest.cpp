@@ -16,6 +16,7 @@ void BundleManifest::Entry::Fields(FieldVisitor& field) {
     field("name", name);
     field("hash", hashText);
     field("dependencies", dependencies);
+    field("size", size);
 
     const std::optional<Hash128> parsed = Hash128::Parse(hashText);
     if (!parsed) throw JsonError("malformed hash");
@@ -62,6 +63,11 @@ bool BundleManifest::HasCircle(DependencyGraph graph) {
 Hash128 BundleManifest::GetHash(std::string_view bundleName) const {
     const auto entry = _entries.find(bundleName);
     return entry == _entries.end() ? Hash128() : entry->second.hash;
+}
+
+std::int64_t BundleManifest::GetSize(std::string_view bundleName) const {
+    const auto entry = _entries.find(bundleName);
+    return entry == _entries.end() ? 0 : std::max<std::int64_t>(entry->second.size, 0);
 }
 
 std::vector<std::string> BundleManifest::GetDirectDependencies(std::string_view bundleName) const {

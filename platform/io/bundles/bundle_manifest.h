@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ public:
         std::string name;
         Hash128 hash;
         std::vector<std::string> dependencies;
+        std::int64_t size = 0;  ///< Of the file in bytes; 0 in a manifest that does not say.
 
         void Fields(FieldVisitor& field);
     };
@@ -31,6 +33,8 @@ public:
     bool Contains(std::string_view bundleName) const { return _entries.contains(bundleName); }
     /// All zero for a bundle that is not listed.
     Hash128 GetHash(std::string_view bundleName) const;
+    /// The file's size in bytes; 0 when it is not known.
+    std::int64_t GetSize(std::string_view bundleName) const;
     /// Whole short paths, folder included: a panel may show a model of another folder.
     std::vector<std::string> GetDirectDependencies(std::string_view bundleName) const;
 

@@ -1,19 +1,41 @@
 #include "platform/io/bundles/bundle_request.h"
 
+#include <algorithm>
+
 #include "platform/core/time.h"
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/http.h"
 #include "platform/io/url.h"
 
 namespace Platform {
+namespace {
 
-BundleRequest::BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds)
+/// A manifest that the server answers for a counter has no listed size.
+constexpr std::size_t kLargestManifest = HttpRequest::kDefaultMaxBytes;
+/// For a bundle of a manifest that does not give sizes.
+constexpr std::size_t kLargestUnlistedBundle = std::size_t{64} << 20;
+/// Whatever a manifest says, so that a download cannot fill the disk.
+constexpr std::int64_t kLargestBundle = std::int64_t{256} << 20;
+
+std::size_t MaxBytes(const Hash128& version, std::int64_t size) {
+    if (size > 0) return static_cast<std::size_t>(std::min(size, kLargestBundle));
+    return version.isCounter() ? kLargestManifest : kLargestUnlistedBundle;
+}
+
+}  // namespace
+
+BundleRequest::BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds,
+                             std::int64_t size)
     : _shortPath(std::move(shortPath)), _version(version), _startFrame(Time::frameCount()) {
     std::optional<std::string> cached = Url::IsRemote(url) ? BundleCache::Read(_shortPath, _version) : std::nullopt;
     if (cached) {
         _file = std::move(*cached);
-    } else {
+    } else if (!Url::IsRemote(url)) {
         _download = HttpRequest::Get(std::move(url), timeoutSeconds);
+    } else {
+        // Written to the disk as it arrives, and taken into the cache only once it is whole and checked.
+        _draft = BundleCache::DraftFile(_shortPath, _version);
+        _download = HttpRequest::Download(std::move(url), _draft, MaxBytes(_version, size), timeoutSeconds);
     }
 }
 
@@ -35,6 +57,7 @@ float BundleRequest::progress() const {
 
 std::shared_ptr<AssetBundle> BundleRequest::TakeBundle() {
     if (!_done || failed()) return nullptr;
+    if (std::exchange(_isDownloaded, false)) _file = BundleCache::Read(_shortPath, _version).value_or("");
     return AssetBundle::Open(std::exchange(_file, {}));
 }
 
@@ -43,11 +66,12 @@ void BundleRequest::Receive() {
         _error = _download->error();
         return;
     }
-
-    _file = _download->TakeBody();
-    if (!Url::IsRemote(_download->url()) || BundleCache::Store(_shortPath, _version, _file)) return;
-    _error = BundleCache::Matches(_shortPath, _version, _file) ? "the cache cannot be written"
-                                                               : "the file is not the version that was asked for";
+    if (_draft.empty()) {
+        _file = _download->TakeBody();
+        return;
+    }
+    _error = BundleCache::StoreDownload(_shortPath, _version, _draft);
+    _isDownloaded = _error.empty();
 }
 
 }  // namespace Platform

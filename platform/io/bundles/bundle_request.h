@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,13 @@ class HttpRequest;
 /// Fetches one version of a bundle, and is polled from then on. Dropping it aborts it.
 ///
 /// The path of a package file is read in place. An "http(s)" address goes through `BundleCache`: a hit needs no
-/// network, and a download is in the cache by the time the request is done without having failed.
+/// network, and a download is in the cache by the time the request is done without having failed. A download is
+/// written to the disk as it arrives, and may be no longer than the size that its manifest gives.
 class BundleRequest {
 public:
-    /// A time-out of 0 is none.
-    BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds = 0);
+    /// A time-out of 0 is none. A size of 0 is not known, and allows a fixed amount that suits the kind of file.
+    BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds = 0,
+                  std::int64_t size = 0);
     ~BundleRequest();
 
     /// Also moves the request on. Never true in the frame that made the request.
@@ -39,6 +42,8 @@ private:
     int _startFrame;
     std::unique_ptr<HttpRequest> _download;  ///< Null for a cache hit, and once it has ended.
     bool _done = false;
+    std::string _draft;          ///< Where a download is written.
+    bool _isDownloaded = false;  ///< The file is in the cache, and read from there when it is taken.
     std::string _file;
     std::string _error;
 };

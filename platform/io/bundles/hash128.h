@@ -13,6 +13,8 @@ struct Hash128 {
     std::array<std::uint32_t, 4> words{};
 
     static Hash128 Of(std::string_view bytes);
+    /// Reads the file a piece at a time. Nothing when it cannot be read.
+    static std::optional<Hash128> OfFile(const std::string& path);
     static Hash128 FromCounter(std::uint32_t counter) { return {{counter, 0, 0, 0}}; }
     static std::optional<Hash128> Parse(std::string_view text);
 

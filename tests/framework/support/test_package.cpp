@@ -15,7 +15,9 @@ void TestPackage::Add(const std::string& shortPath, const AssetData& data, std::
     const std::string name = shortPath.substr(slash + 1);
     auto& entries = _manifests[shortPath.substr(0, slash)];
     std::erase_if(entries, [&name](const BundleManifest::Entry& entry) { return entry.name == name; });
-    entries.push_back({name, Write(shortPath, data), std::move(dependencies)});
+    const Hash128 version = Write(shortPath, data);
+    const auto size = static_cast<std::int64_t>(BundleFile::Encode(shortPath, data).size());
+    entries.push_back({name, version, std::move(dependencies), size});
 }
 
 void TestPackage::WriteManifests() {

@@ -26,24 +26,26 @@ public:
         });
     }
 
-    /// Changes a bundle, and its hash in the manifest with it.
+    /// Changes a bundle, and its hash and size in the manifest with it.
     void Change(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
-        const Hash128 version = Rewrite(shortPath, change);
+        const std::string file = Rewrite(shortPath, change);
         const std::string folder = shortPath.substr(0, shortPath.find('/'));
         Rewrite(folder + "/" + folder, [&](AssetData& manifest) {
             for (Json& entry : manifest.description.AsArray()) {
-                if (shortPath.ends_with(entry["name"].AsString())) entry.Set("hash", version.ToString());
+                if (!shortPath.ends_with(entry["name"].AsString())) continue;
+                entry.Set("hash", Hash128::Of(file).ToString());
+                entry.Set("size", static_cast<std::int64_t>(file.size()));
             }
         });
     }
 
 private:
-    Hash128 Rewrite(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
+    std::string Rewrite(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
         AssetData data = BundleFile::Decode(Files::Read(FileOf(shortPath)).value());
         change(data);
         const std::string file = BundleFile::Encode(shortPath, data);
         EXPECT_TRUE(Files::Write(FileOf(shortPath), file));
-        return Hash128::Of(file);
+        return file;
     }
 };
 

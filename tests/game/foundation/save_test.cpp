@@ -1,4 +1,10 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "framework/core/e_player_prefs.h"
+#include "framework/core/v_config.h"
+#include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -91,6 +97,69 @@ TEST_F(SaveTest, APurchaseIsWrittenAtOnceAndPricedToTheNearestCent) {
     const Json stored = Json::Parse(Prefs().GetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2));
     EXPECT_FLOAT_EQ(stored["_payEventRecord"]["PayMoney"].AsFloat(), 4.99f);
     EXPECT_EQ(stored["_payEventRecord"]["PayCount"].AsFloat(), 1);
+}
+
+/// Every file that grows past a few bytes fails to, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit full{16, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _limit{};
+    void (*_handler)(int);
+};
+
+TEST_F(SaveTest, AFailedWriteIsToldOnceARunAndEveryLaterWriteTriesAgain) {
+    const std::string notice = "Your progress could not be saved";
+    const int gold = M::ItemModule().GetGold();
+    const auto pauseAndLook = [&] {
+        Do("pause");
+        Do("resume");
+        RunFrames(30);
+        return Shows(notice);
+    };
+
+    {
+        const FullDisk full;
+        Do("item 10001 5");
+        EXPECT_TRUE(pauseAndLook());
+        RunSeconds(5);
+        Do("item 10001 5");
+        EXPECT_FALSE(pauseAndLook());
+
+        // A soft restart is still the same run.
+        VLaunchManager::instance()->ReStart(true);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("MFirstLoadingPanel/play"); }));
+        EXPECT_TRUE(IsOpen("MMsgPanel"));
+        EXPECT_FALSE(pauseAndLook());
+    }
+    EXPECT_EQ(logs().Count("存档写盘失败"), 4);
+
+    EXPECT_FALSE(pauseAndLook());
+    Load();
+    EXPECT_EQ(M::ItemModule().GetGold(), gold + 10);
+
+    // Each run tells it again, in the player's language, and the longest of the five fits too.
+    V::GameConfig().ChangeLanguage(SystemLanguage::German);
+    Load();
+    {
+        const FullDisk full;
+        Do("pause");
+        Do("resume");
+    }
+    RunFrames(30);
+    EXPECT_TRUE(Shows("Dein Fortschritt"));
+    ExpectTextsFit();
+    Shot("save_not_written");
+    logs().Take(LogLevel::Error);
 }
 
 TEST_F(SaveTest, PiggyBankFillsToItsMaximumAndResets) {

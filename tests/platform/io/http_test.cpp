@@ -1,5 +1,10 @@
 #include "platform/io/http.h"
 
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "platform/io/url.h"
@@ -80,6 +85,78 @@ TEST_F(HttpTest, ADroppedRequestDisturbsNoOtherAndMayOutliveTheInstance) {
     dropped.reset();
     EXPECT_EQ(Finished(HttpRequest::Get(fileUrl()))->body(), "hello");
     RestartRuntime();
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsFailsEarly) {
+    Network::Current().Serve("https://inside/",
+                             [](const std::string&, const HttpForm*) { return HttpResponse{.body = "hello"}; });
+    server.AddFault("flood", {.kind = Fault::Kind::Flood});
+    const std::string flood = server.contentUrl() + "/android/flood";
+    const struct {
+        std::string url;
+        std::size_t maxBytes;
+        std::string body;  ///< Empty for a failure.
+    } cases[] = {
+        {fileUrl(), 5, "hello"},
+        {fileUrl(), 4, ""},  // The length is announced.
+        {"https://inside/a", 5, "hello"},
+        {"https://inside/a", 4, ""},
+        {flood, HttpRequest::kDefaultMaxBytes, ""},  // It is not.
+        {dataFolder() + "/android/a b.txt", 1, "hello"},
+    };
+    for (const auto& [url, maxBytes, body] : cases) {
+        const auto request = HttpRequest::Get(url, 0, maxBytes);
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 30)) << url;
+        EXPECT_EQ(request->body(), body) << url << " " << maxBytes;
+        EXPECT_EQ(request->isNetworkError(), body.empty()) << url << " " << maxBytes;
+        EXPECT_THAT(request->error(), testing::HasSubstr(body.empty() ? "longer than" : "")) << url;
+    }
+}
+
+TEST_F(HttpTest, ADownloadIsWrittenToItsFileAndOnlyAWholeOneIsKept) {
+    server.AddFault("flood", {.kind = Fault::Kind::Flood});
+    server.AddFault("missing", {.kind = Fault::Kind::Status, .status = 404});
+    const std::string file = dataFolder() + "/downloads/a.txt";
+    const struct {
+        std::string url;
+        std::string kept;  ///< Empty for none.
+    } cases[] = {
+        {fileUrl(), "hello"},
+        {server.contentUrl() + "/android/flood", ""},
+        {server.contentUrl() + "/android/missing", ""},
+        {dataFolder() + "/android/a b.txt", "hello"},
+    };
+    for (const auto& [url, kept] : cases) {
+        const auto request = Finished(HttpRequest::Download(url, file, 1 << 20));
+        EXPECT_EQ(request->failed(), kept.empty()) << url;
+        EXPECT_EQ(request->body(), "") << url;
+        EXPECT_EQ(Files::Read(file).value_or(""), kept) << url;
+        Files::Remove(file);
+    }
+
+    server.AddFault("stalled", {.kind = Fault::Kind::Stall});
+    auto dropped = HttpRequest::Download(server.contentUrl() + "/android/stalled", file, 1 << 20);
+    RunFrames(2);
+    EXPECT_TRUE(Files::Exists(file));
+    dropped.reset();
+    EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(HttpTest, ASilentServerIsGivenUpAfterTheSameFramesHoweverSlowTheyAre) {
+    server.AddFault("stalled", {.kind = Fault::Kind::Stall});
+    const auto framesUntilGivenUp = [&](std::chrono::milliseconds eachFrame) {
+        const auto request = HttpRequest::Get(server.contentUrl() + "/android/stalled", 0.2f);
+        int frames = 0;
+        for (; frames < 60 && !request->isDone(); ++frames) {
+            std::this_thread::sleep_for(eachFrame);
+            RunFrames(1);
+        }
+        EXPECT_TRUE(request->isNetworkError());
+        return frames;
+    };
+    const int quick = framesUntilGivenUp(std::chrono::milliseconds(0));
+    EXPECT_EQ(framesUntilGivenUp(std::chrono::milliseconds(40)), quick);
+    EXPECT_NEAR(quick, 12, 1);
 }
 
 TEST_F(HttpTest, ASilentLocalServerTimesOutOnTheFrameClock) {

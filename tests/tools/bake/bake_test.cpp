@@ -93,6 +93,8 @@ TEST_F(BakeTest, TemplatesLoadAndManifestsListWhatTheyNeed) {
     EXPECT_THAT(manifest->bundleNames(), ElementsAre(sign, "assets/vbundles/assetbatchinfo.asset"));
     EXPECT_THAT(manifest->GetDirectDependencies(sign), ElementsAre(kAtlasPath));
     EXPECT_EQ(manifest->GetHash(sign), Hash128::Of(*Package::ReadBundle("resources/" + sign)));
+    for (const std::string& name : manifest->bundleNames())
+        EXPECT_EQ(manifest->GetSize(name), Package::ReadBundle("resources/" + name)->size()) << name;
 }
 
 TEST_F(BakeTest, AreasShareAnAtlasAndRecipesAreFollowed) {

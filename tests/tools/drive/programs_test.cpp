@@ -27,6 +27,8 @@ TEST(ProgramsTest, BadInputGivesOneClearLineAndFails) {
     const Testing::TempFolder data, taken;
     const DataFolderLock lock(taken.path());
     const std::string belowAFile = data.path() + "/prefs.sqlite/below";
+    const std::string mistyped = taken.path() + "/mistyped.json";
+    ASSERT_TRUE(Files::Write(mistyped, R"({"support_address": "help@zoo.invalid", "cloud_save_url": 5})"));
     const struct {
         std::string program, arguments, complaint, environment;
     } cases[] = {
@@ -37,6 +39,9 @@ TEST(ProgramsTest, BadInputGivesOneClearLineAndFails) {
         {"menagerie", "--data " + taken.path(), taken.path()},
         {"menagerie", "--package /nowhere --data " + data.path(), "no package"},
         {"menagerie", "--settings /nowhere.json --data " + data.path(), "/nowhere.json"},
+        {"menagerie", "--settings " + mistyped + " --data " + data.path(),
+         "\"cloud_save_url\" in " + mistyped + " takes a string, not a number"},
+        {"drive", "--settings " + mistyped + " --data " + data.path(), "cloud_save_url"},
         {"menagerie", "--data " + data.path(), "no display"},
         // No server listens there, and no other kind of display may be tried in its place.
         {"menagerie", "--data " + data.path(), ":1999", "DISPLAY=:1999 XDG_RUNTIME_DIR="},

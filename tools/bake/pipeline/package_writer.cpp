@@ -43,6 +43,10 @@ Bundles EncodeBundles(const Outputs& outputs) {
     return bundles;
 }
 
+std::int64_t SizeOf(const std::string& file) {
+    return static_cast<std::int64_t>(file.size());
+}
+
 /// Everything is in batch 0.
 Platform::AssetData DescribeBatches(const std::vector<BundleManifest::Entry>& entries) {
     Json::Array names;
@@ -60,7 +64,7 @@ void AddManifest(std::string_view folder, Bundles& bundles) {
     for (const auto& [shortPath, bundle] : bundles) {
         if (!shortPath.starts_with(prefix)) continue;
 
-        entries.push_back({shortPath.substr(prefix.size()), Hash128::Of(bundle.file), {}});
+        entries.push_back({shortPath.substr(prefix.size()), Hash128::Of(bundle.file), {}, SizeOf(bundle.file)});
         for (const std::string& dependency : bundle.output->dependencies) {
             // What is built in is always at hand.
             if (!dependency.starts_with(Platform::Package::kBuiltInFolder))
@@ -72,7 +76,7 @@ void AddManifest(std::string_view folder, Bundles& bundles) {
         return Hash128::Of(bundles[shortPath].file = BundleFile::Encode(shortPath, data));
     };
     const Hash128 listingHash = add(prefix + kBatchListingName, DescribeBatches(entries));
-    entries.push_back({kBatchListingName, listingHash, {}});
+    entries.push_back({kBatchListingName, listingHash, {}, SizeOf(bundles[prefix + kBatchListingName].file)});
     add(Files::Join(folder, folder), BundleManifest::Describe(entries));
 }
 

@@ -36,6 +36,10 @@ std::string ManifestFile(const std::vector<BundleManifest::Entry>& entries) {
     return BundleFile::Encode("ui/ui", BundleManifest::Describe(entries));
 }
 
+std::int64_t SizeOf(const std::string& file) {
+    return static_cast<std::int64_t>(file.size());
+}
+
 std::shared_ptr<Note> NoteOf(const std::shared_ptr<AssetBundle>& bundle) {
     return std::dynamic_pointer_cast<Note>(bundle->LoadAsset());
 }
@@ -153,6 +157,28 @@ TEST_F(BundlesTest, OnlyTheVersionAskedForIsCachedAndAHitNeedsNoNetwork) {
     EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
 }
 
+TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBehind) {
+    const std::string file = NoteFile("ui/a.note", "new");
+    const Hash128 version = Hash128::Of(file);
+    const std::string folder = dataFolder() + "/bundles/ui/a.note";
+    const auto download = [&](std::int64_t size) {
+        auto request =
+            std::make_unique<BundleRequest>(kServer + std::string("ui/a.note"), "ui/a.note", version, 0, size);
+        EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 5));
+        return request;
+    };
+
+    served = file;
+    EXPECT_THAT(download(SizeOf(file) - 1)->error(), testing::HasSubstr("longer than"));
+    served = NoteFile("ui/a.note", "old");
+    EXPECT_TRUE(download(SizeOf(file))->failed());
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+
+    served = file;
+    EXPECT_EQ(NoteOf(download(SizeOf(file))->TakeBundle())->text, "new");
+    EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
+}
+
 TEST_F(BundlesTest, AManifestIsCachedUnderItsCounterOnceItParses) {
     const Hash128 hash = Hash128::Of("any");
     const std::string refused[] = {
@@ -167,12 +193,14 @@ TEST_F(BundlesTest, AManifestIsCachedUnderItsCounterOnceItParses) {
         EXPECT_TRUE(Download("ui/ui", Hash128::FromCounter(7))->failed());
     }
 
-    served = ManifestFile({{"b", hash, {"ui/a", "world/c"}}, {"a", hash, {}}});
+    served = ManifestFile({{"b", hash, {"ui/a", "world/c"}}, {"a", hash, {}, 120}});
     const auto asset = Download("ui/ui", Hash128::FromCounter(7))->TakeBundle()->LoadAsset(BundleManifest::kAssetName);
     const auto& manifest = dynamic_cast<const BundleManifest&>(*asset);
     EXPECT_THAT(manifest.bundleNames(), testing::ElementsAre("b", "a"));
     EXPECT_THAT(manifest.GetDirectDependencies("b"), testing::ElementsAre("ui/a", "world/c"));
     EXPECT_EQ(manifest.GetHash("a"), hash);
+    EXPECT_EQ(manifest.GetSize("a"), 120);
+    EXPECT_EQ(manifest.GetSize("b"), 0);
     EXPECT_TRUE(BundleCache::IsCached("ui/ui", Hash128::FromCounter(7)));
     EXPECT_FALSE(BundleCache::IsCached("ui/ui", Hash128::FromCounter(8)));
 }
