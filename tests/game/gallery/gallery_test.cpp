@@ -170,7 +170,8 @@ void GalleryTest::VisitLevel() {
     PlayIntoStalemate();
     Look("MDeadGamePanel", "stalemate", 2.5);
     Tap("endgame");
-    Look("MRealFailPanel", "failure");
+    // While the daily-task card rests beside it: it leaves after a second.
+    Look("MRealFailPanel", "failure", 0.7);
     Tap("MRealFailPanel/play");
     player().WinLevel();
     Look("MDepositBoxPanel", "piggy_fills", 1.7);
