@@ -10,7 +10,6 @@
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/coordinates.h"
@@ -155,7 +154,7 @@ Rect TextRectOf(const Drawn& drawn) {
 class DrawingSurvey {
 public:
     DrawingSurvey(const Canvas& canvas, std::vector<Drawn>& drawn)
-        : _camera(*canvas.camera()), _panel(PanelNameOf(canvas)), _drawn(drawn) {}
+        : _camera(*canvas.camera()), _panel(Drive::PanelNameOf(canvas)), _drawn(drawn) {}
 
     void Visit(const Node& node, float alpha, bool isCut, int sortingOrder) {
         if (!node.activeInHierarchy()) return;
@@ -185,14 +184,6 @@ public:
     }
 
 private:
-    static std::string PanelNameOf(const Canvas& canvas) {
-        for (const auto& logic : Trelix::V::UIModule().allLogicList()) {
-            const auto* panel = dynamic_cast<const Trelix::VPanel*>(logic.get());
-            if (panel && panel->canvas() == &canvas) return Text::ClassName(typeid(*panel));
-        }
-        return "system";
-    }
-
     const Camera& _camera;
     std::string _panel;
     std::vector<Drawn>& _drawn;
@@ -201,16 +192,8 @@ private:
 /// Every graphic that is seen, in the order of drawing, from the last shade over the whole window on: what lies
 /// under a shade is not what the player looks at.
 std::vector<Drawn> SeenGraphics() {
-    std::vector<const Canvas*> canvases;
-    for (const Node* root : Scene::Current().roots()) {
-        for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
-            const bool isSeen =
-                canvas->isActiveAndEnabled() && canvas->camera() && canvas->camera()->isActiveAndEnabled();
-            if (isSeen && canvas->isRoot()) canvases.push_back(canvas.get());
-        }
-    }
     std::vector<Drawn> drawn;
-    for (const Canvas* canvas : canvases) DrawingSurvey(*canvas, drawn).Visit(canvas->node(), 1, false, 0);
+    for (const Canvas* canvas : Drive::SeenCanvases()) DrawingSurvey(*canvas, drawn).Visit(canvas->node(), 1, false, 0);
     std::ranges::stable_sort(drawn, {},
                              [](const Drawn& each) { return std::pair(each.cameraDepth, each.sortingOrder); });
 
