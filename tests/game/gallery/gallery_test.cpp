@@ -72,11 +72,11 @@ void GalleryTest::Look(std::string_view panel, std::string_view picture, double 
     Wait(panel);
     RunSeconds(settleSeconds);
     // What moves between two frames is on its way somewhere; only what stays where it is is judged.
-    const std::vector<std::string> moving = Testing::FindBlemishes(panel);
+    const std::vector<std::string> before = Testing::FindBlemishes(panel);
     RunFrames(1);
     std::vector<std::string> blemishes = Testing::FindBlemishes(panel);
     std::erase_if(blemishes,
-                  [&](const std::string& blemish) { return std::ranges::find(moving, blemish) == moving.end(); });
+                  [&](const std::string& blemish) { return std::ranges::find(before, blemish) == before.end(); });
     EXPECT_THAT(blemishes, testing::IsEmpty()) << "in " << picture;
     EXPECT_THAT(logs().errors(), testing::IsEmpty()) << "by " << picture;
     Shot(fmt::format("{}_{:02}_{}", NameOf(GetParam()), ++_pictures, picture));
