@@ -80,6 +80,14 @@ bool Label::overflows() const {
     return !typeset().fits;
 }
 
+Rect Label::textRect() const {
+    const Typeset& set = typeset();
+    const Rect frame = rectTransform()->rect();
+    const Vec2 size = set.layout.size() * set.fontSize;
+    const Vec2 place = PointOf(_alignment);
+    return {frame.x + (frame.width - size.x) * place.x, frame.y + (frame.height - size.y) * place.y, size.x, size.y};
+}
+
 std::optional<float> Label::PreferredSize(Axis axis) const {
     const bool wraps = _wraps && axis == kVertical;
     const float wrapWidth = wraps ? rectTransform()->width() / _fontSize : TextLayout::kNoWrap;

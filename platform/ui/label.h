@@ -40,6 +40,8 @@ public:
     int lineCount() const;
     /// Whether the text sticks out of the rectangle even when shrunk as far as it may be.
     bool overflows() const;
+    /// The part of the rectangle that the letters take, in the node's own space.
+    Rect textRect() const;
 
     /// At the full font size: the width without wrapping, or the height when wrapped to the present width.
     std::optional<float> PreferredSize(Axis axis) const override;

@@ -21,7 +21,8 @@ inline void SaveFullPark() {
     constexpr int kTopLevel = 20;
     constexpr int kLastStage = 120;
 
-    M::ItemModule().ModifyItemNum(EItem::LEVEL, kTopLevel, true);
+    // To the last Grade row, which levelling never passes.
+    M::ItemModule().ModifyItemNum(EItem::LEVEL, kTopLevel - M::ItemModule().GetItemNum(EItem::LEVEL), true);
     M::ItemModule().ModifyItemNum(EItem::GAMESTAGE, kLastStage, true);
 
     MSceneData& zoo = *MSceneData::Zoo();

@@ -27,16 +27,6 @@ bool IsHidden(const Node& node) {
     return !node.activeInHierarchy() || (canvas && !canvas->isEnabled()) || (group && group->alpha() < kFaintest);
 }
 
-std::string PanelNameOf(const Canvas& canvas) {
-    if (const auto* ui = Trelix::V::Module<Trelix::VUIModule>()) {
-        for (const auto& logic : ui->allLogicList()) {
-            const auto* panel = dynamic_cast<const Trelix::VPanel*>(logic.get());
-            if (panel && panel->canvas() == &canvas) return Text::ClassName(typeid(*panel));
-        }
-    }
-    return "system";
-}
-
 const Label* VisibleLabel(const Node& node) {
     const Label* label = FindLive<Label>(node);
     return label && !label->text().empty() && label->alpha() >= kFaintest ? label : nullptr;
@@ -122,7 +112,17 @@ void UiNode::Fields(FieldVisitor& field) {
     field("overflows", overflows);
 }
 
-std::vector<UiNode> SurveyUi() {
+std::string PanelNameOf(const Canvas& canvas) {
+    if (const auto* ui = Trelix::V::Module<Trelix::VUIModule>()) {
+        for (const auto& logic : ui->allLogicList()) {
+            const auto* panel = dynamic_cast<const Trelix::VPanel*>(logic.get());
+            if (panel && panel->canvas() == &canvas) return Text::ClassName(typeid(*panel));
+        }
+    }
+    return "system";
+}
+
+std::vector<const Canvas*> SeenCanvases() {
     std::vector<const Canvas*> canvases;
     for (const Node* root : Scene::Current().roots()) {
         for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
@@ -132,9 +132,12 @@ std::vector<UiNode> SurveyUi() {
         }
     }
     std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->camera()->depth(); });
+    return canvases;
+}
 
+std::vector<UiNode> SurveyUi() {
     std::vector<UiNode> nodes;
-    for (const Canvas* canvas : canvases) CanvasSurvey(*canvas, nodes).Visit(canvas->node());
+    for (const Canvas* canvas : SeenCanvases()) CanvasSurvey(*canvas, nodes).Visit(canvas->node());
     return nodes;
 }
 

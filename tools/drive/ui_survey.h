@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 #include "tools/drive/session.h"
 
 namespace Drive {
@@ -23,6 +24,11 @@ struct UiNode {
 
 /// In the order of drawing, bottom first.
 std::vector<UiNode> SurveyUi();
+
+/// The root canvases that a camera shows, by the cameras' depth.
+std::vector<const Canvas*> SeenCanvases();
+/// The class of the panel whose canvas that is, or "system" outside any panel.
+std::string PanelNameOf(const Canvas& canvas);
 
 /// The topmost node of that name that a tap would reach. The name may start with the names of ancestors or of the
 /// panel: "slot_2/buy", "MShopPanel/close".

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -70,7 +71,13 @@ private:
 void GalleryTest::Look(std::string_view panel, std::string_view picture, double settleSeconds) {
     Wait(panel);
     RunSeconds(settleSeconds);
-    EXPECT_THAT(Testing::FindBlemishes(panel), testing::IsEmpty()) << "in " << picture;
+    // What moves between two frames is on its way somewhere; only what stays where it is is judged.
+    const std::vector<std::string> before = Testing::FindBlemishes(panel);
+    RunFrames(1);
+    std::vector<std::string> blemishes = Testing::FindBlemishes(panel);
+    std::erase_if(blemishes,
+                  [&](const std::string& blemish) { return std::ranges::find(before, blemish) == before.end(); });
+    EXPECT_THAT(blemishes, testing::IsEmpty()) << "in " << picture;
     EXPECT_THAT(logs().errors(), testing::IsEmpty()) << "by " << picture;
     Shot(fmt::format("{}_{:02}_{}", NameOf(GetParam()), ++_pictures, picture));
 
@@ -163,7 +170,8 @@ void GalleryTest::VisitLevel() {
     PlayIntoStalemate();
     Look("MDeadGamePanel", "stalemate", 2.5);
     Tap("endgame");
-    Look("MRealFailPanel", "failure");
+    // While the daily-task card rests beside it: it leaves after a second.
+    Look("MRealFailPanel", "failure", 0.7);
     Tap("MRealFailPanel/play");
     player().WinLevel();
     Look("MDepositBoxPanel", "piggy_fills", 1.7);

@@ -109,6 +109,25 @@ TEST_F(LabelTest, AFittedLabelNeitherWrapsNorShrinksBelowItsGreatestWidth) {
     EXPECT_EQ(label->fittedFontSize(), 37);
 }
 
+TEST_F(LabelTest, TellsWhereItsLettersAreAsItIsAligned) {
+    const auto label = Build("{'Rect':{'size':[400,100]}, 'Label':{'text':'Play', 'size':40}}")->Get<Label>();
+    const Rect frame = label->rectTransform()->rect();
+    const Rect centred = label->textRect();
+    EXPECT_EQ(centred.height, 40);
+    EXPECT_GT(centred.width, 40);
+    EXPECT_LT(centred.width, 200);
+    EXPECT_NEAR(centred.center().x, frame.center().x, 0.01f);
+    EXPECT_NEAR(centred.center().y, frame.center().y, 0.01f);
+
+    label->SetAlignment(Alignment::TopLeft);
+    EXPECT_EQ(label->textRect().min().x, frame.min().x);
+    EXPECT_EQ(label->textRect().max().y, frame.max().y);
+    label->SetAlignment(Alignment::BottomRight);
+    EXPECT_EQ(label->textRect().max().x, frame.max().x);
+    EXPECT_EQ(label->textRect().min().y, frame.min().y);
+    EXPECT_EQ(label->textRect().size(), centred.size());
+}
+
 TEST_F(LabelTest, AScrambleRollsOnlyDigitsAndEndsOnTheText) {
     const auto label = Build("{'Label':{'text':'7'}}")->Get<Label>();
     const std::string target = "<color=#102030>12,450</color>";
