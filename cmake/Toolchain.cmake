@@ -17,9 +17,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The three bounds warnings misfire inside the standard library of g++ 12.
+# The three bounds warnings misfire inside the standard library of g++ 12. g++ 12 also counts a member that an initializer
+# leaves to its default as missing, designated or not, and the code names only what differs throughout: `{.msg = text}`.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
-                    -Wno-stringop-overflow -Wno-maybe-uninitialized -ffp-contract=off -fpch-preprocess)
+                    -Wno-stringop-overflow -ffp-contract=off -fpch-preprocess)
 
 if(MENAGERIE_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")

@@ -9,28 +9,23 @@
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/format_countdown.h"
+#include "game/foundation/ui/m_ui_module.h"
 #include "game/foundation/ui/panel_kit.h"
 #include "game/home/account/m_fb_login_panel.h"
-#include "game/home/options/m_language_panel.h"
 #include "game/home/options/m_option_panel.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
-#include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
-#include "game/progression/login_rewards/m_daily_reward_panel.h"
-#include "game/progression/login_rewards/m_seven_day_panel.h"
 #include "game/progression/task_panel/m_game_task_panel.h"
 #include "game/services/ads/m_show_ad_module.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
-#include "game/shop/piggy/m_depositbox_help_panel.h"
 #include "game/shop/prompts/m_out_app_panel.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
-#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
@@ -58,19 +53,11 @@ bool CanBuyOrUpgradeAnything() {
     });
 }
 
-template <class... Panels>
-bool IsAnyComing() {
-    return (V::UIModule().IsPanelWillOpened<Panels>() || ...);
-}
-
-/// Each of these leads back home when it ends.
+/// Each of these, like every panel registered as `PlayerIs::Elsewhere`, leads back home when it ends.
 bool IsPlayerElsewhere() {
     const MBussinessScene* zoo = MBussinessScene::Current();
     return (zoo && zoo->isEditingBuilding()) || MahjPlayGameLogic::MGamePlaySingle::Current().isUnderWay() ||
-           MBankPanel::IsOnItsWay() ||
-           IsAnyComing<MEnterGamePanel, MUpgradePropHelpPanel, MBuildingPanel, MBankPanel, MDepositboxHelpPanel,
-                       MGameTaskPanel, MOptionPanel, MLanguagePanel, MFBLoginPanel, MDesignHousePanel, MSevenDayPanel,
-                       MDailyRewardPanel>();
+           MBankPanel::IsOnItsWay() || V::RequiredModule<MUIModule>().IsAnyPanelElsewhere();
 }
 
 }  // namespace
@@ -108,8 +95,12 @@ void MHomePanel::ReturnHome(float levelStripDelay) {
     // Animations and delays end in this call, and the player does not always wait for them.
     if (IsPlayerElsewhere()) return;
 
-    V::UIModule().OpenPanel<MHomePanel>();
+    OpenWithCurrencyBar();
     M::FloatPanel().ChangeLvTitle(false, true, levelStripDelay);
+}
+
+void MHomePanel::OpenWithCurrencyBar(Callback<MHomePanel&> opened) {
+    V::UIModule().OpenPanel<MHomePanel>(false, std::move(opened));
     M::FloatPanel().ChangeCurrency(true, true, true);
 }
 

@@ -26,6 +26,8 @@ public:
     /// seconds. Does nothing while the player is on another screen, so close that first. After the launch or a level,
     /// go through `MHomePopUIHelper` instead.
     static void ReturnHome(float levelStripDelay = 0);
+    /// Opens home with the full currency bar, whatever else is open; `opened` runs once it is.
+    static void OpenWithCurrencyBar(Callback<MHomePanel&> opened = {});
 
     MHomePanel();
 

@@ -31,18 +31,12 @@ namespace {
 
 constexpr int kLostRewardsText = 200422;
 
-void OpenHome() {
-    V::UIModule().OpenPanel<MHomePanel>();
-    M::FloatPanel().ChangeCurrency(true, true, true);
-}
-
 /// Runs `popUp` once the home screen is there to lie under it.
 void OverHome(std::function<void()> popUp) {
     VUIModule& ui = V::UIModule();
     if (ui.IsPanelInStack(V::Panel<MHomePanel>())) return popUp();
 
-    ui.OpenPanel<MHomePanel>(false, {ui, [popUp](MHomePanel&) { popUp(); }});
-    M::FloatPanel().ChangeCurrency(true, true, true);
+    MHomePanel::OpenWithCurrencyBar({ui, [popUp](MHomePanel&) { popUp(); }});
 }
 
 // Each check is true when it has opened something.
@@ -55,7 +49,7 @@ bool CheckPopDesignHouse() {
     if (!house || house->data()->dataLevel() != 0) return false;
 
     const auto goHome = [] {
-        OpenHome();
+        MHomePanel::OpenWithCurrencyBar();
         M::FloatPanel().ChangeLvTitle(false, false);
     };
     zoo->UpgradeBuilding(*house, /*isLockOperate=*/true, {*zoo, [goHome](MBuildingModel&) { goHome(); }},
@@ -137,7 +131,7 @@ void OpenHomeAndCheckPopPanel() {
     if (CheckPopDepositBox()) return;
     if (CheckPopRate()) return;
 
-    OpenHome();
+    MHomePanel::OpenWithCurrencyBar();
     CheckPopLostDailyTaskReward();
 }
 

@@ -41,6 +41,7 @@ namespace {
 
 struct SharedStream {
     RandomStream value;
+    std::uint64_t seed = 0;
 };
 
 }  // namespace
@@ -50,7 +51,11 @@ RandomStream& stream() {
 }
 
 void Seed(std::uint64_t seed) {
-    stream() = RandomStream(seed);
+    Runtime::Get<SharedStream>() = {RandomStream(seed), seed};
+}
+
+std::uint64_t seed() {
+    return Runtime::Get<SharedStream>().seed;
 }
 
 }  // namespace Random

@@ -29,6 +29,8 @@ namespace Random {
 
 RandomStream& stream();
 void Seed(std::uint64_t seed);
+/// The last seed given, 0 before any. What must not draw on the stream mixes it into numbers of its own.
+std::uint64_t seed();
 
 inline int Range(int lowest, int end) {
     return stream().Range(lowest, end);

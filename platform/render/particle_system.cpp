@@ -1,5 +1,6 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/scene/active_set.h"
@@ -12,6 +13,11 @@ const ComponentType<ParticleSystem> kParticleSystemType("ParticleSystem");
 constexpr std::size_t kMostParticles = 2000;
 /// Keeps the seeds of two systems apart.
 constexpr std::uint32_t kSeedsPerSystem = 100003;
+
+/// Moves every system's seeds with the run's seed, without drawing on its stream.
+std::uint32_t RunSeed() {
+    return static_cast<std::uint32_t>(Random::seed() * 0x9e3779b97f4a7c15u >> 32);
+}
 
 }  // namespace
 
@@ -88,7 +94,7 @@ void ParticleSystem::EmitBetween(double from, double to) {
 
 void ParticleSystem::Emit(double time, Vec3 origin) {
     if (_births.size() >= kMostParticles) return;
-    const std::uint32_t seed = id() * kSeedsPerSystem + _serial++;
+    const std::uint32_t seed = id() * kSeedsPerSystem + _serial++ + RunSeed();
     _births.push_back({time, _effect.LifetimeOf(seed), seed, origin});
 }
 

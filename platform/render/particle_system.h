@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-/// Plays a `ParticleEffect`, from the start each time it is activated. It never draws on the game's random source.
+/// Plays a `ParticleEffect`, from the start each time it is activated. It never draws on the game's random source, but
+/// its particles follow that source's seed.
 class ParticleSystem : public Drawable {
 public:
     void Fields(FieldVisitor& field) override;

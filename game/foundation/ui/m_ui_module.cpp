@@ -1,5 +1,7 @@
 #include "game/foundation/ui/m_ui_module.h"
 
+#include <algorithm>
+
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/ui/i_android_back_pressable.h"
@@ -31,6 +33,10 @@ void MUIModule::DoUpdate() {
 
     if (_resetTime > 0) _resetTime -= Time::unscaledDeltaTime();
     if (_resetTime <= 0 && Input::WasKeyPressed(Key::Escape)) PressBack();
+}
+
+bool MUIModule::IsAnyPanelElsewhere() const {
+    return std::ranges::any_of(_elsewherePanelList, [this](const VPanel* panel) { return IsPanelWillOpened(panel); });
 }
 
 void MUIModule::PressBack() {

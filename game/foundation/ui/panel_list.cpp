@@ -58,15 +58,15 @@ void MUIModule::AddGamePanels() {
     AddPanel<MGuidePanel>();
     AddPanel<MHomePanel>();
     AddPanel<MDayAndNightPanel>();
-    AddPanel<MEnterGamePanel>();
+    AddPanel<MEnterGamePanel>(PlayerIs::Elsewhere);
     AddPanel<MGamingPanel>();
     AddPanel<MVictoryPanel>();
-    AddPanel<MOptionPanel>();
-    AddPanel<MLanguagePanel>();
+    AddPanel<MOptionPanel>(PlayerIs::Elsewhere);
+    AddPanel<MLanguagePanel>(PlayerIs::Elsewhere);
     AddPanel<MOpenZooPanel>();
-    AddPanel<MBuildingPanel>();
+    AddPanel<MBuildingPanel>(PlayerIs::Elsewhere);
     AddPanel<MTurntablePanel>();
-    AddPanel<MBankPanel>();
+    AddPanel<MBankPanel>(PlayerIs::Elsewhere);
     AddPanel<MRequestCoinPanel>();
     AddPanel<MCommonBoxPanel>();
     AddPanel<MQuiteGameTipsPanel>();
@@ -78,24 +78,24 @@ void MUIModule::AddGamePanels() {
     AddPanel<MDoingPanel>();
     AddPanel<MSalePackPanel>();
     AddPanel<MDepositBoxPanel>();
-    AddPanel<MDepositboxHelpPanel>();
-    AddPanel<MUpgradePropHelpPanel>();
+    AddPanel<MDepositboxHelpPanel>(PlayerIs::Elsewhere);
+    AddPanel<MUpgradePropHelpPanel>(PlayerIs::Elsewhere);
     AddPanel<MDeadGamePanel>();
-    AddPanel<MSevenDayPanel>();
+    AddPanel<MSevenDayPanel>(PlayerIs::Elsewhere);
     AddPanel<MOutAppPanel>();
     AddPanel<MPopRatePanel>();
     AddPanel<MPopSelectablePanel>();
-    AddPanel<MFBLoginPanel>();
+    AddPanel<MFBLoginPanel>(PlayerIs::Elsewhere);
     AddPanel<MBuyBuildingPanel>();
-    AddPanel<MDesignHousePanel>();
+    AddPanel<MDesignHousePanel>(PlayerIs::Elsewhere);
     AddPanel<MPopAddWorkShopPanel>();
     AddPanel<MPopCancelWorkShopPanel>();
     AddPanel<MPopBuyDesignSlotPanel>();
     AddPanel<MPopResearchFastPanel>();
     AddPanel<MPopDesignHouseEffectPanel>();
     AddPanel<MCommonDialogBoxPanel>();
-    AddPanel<MDailyRewardPanel>();
-    AddPanel<MGameTaskPanel>();
+    AddPanel<MDailyRewardPanel>(PlayerIs::Elsewhere);
+    AddPanel<MGameTaskPanel>(PlayerIs::Elsewhere);
 }
 
 }  // namespace Menagerie

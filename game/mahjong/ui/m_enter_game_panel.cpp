@@ -47,11 +47,6 @@ std::string_view TitleTemplateOf(const MTargetCardData& target) {
     }
 }
 
-void ReturnHome() {
-    M::FloatPanel().ChangeCurrency(true, true, true);
-    V::UIModule().OpenPanel<MHomePanel>();
-}
-
 }  // namespace
 
 struct MEGAnimatorView : VView {
@@ -240,7 +235,7 @@ void MEnterGamePanel::PayAndStart(EItem item, int price) {
 
 void MEnterGamePanel::OnClickClose() {
     if (!AcceptChoice()) return;
-    ReturnHome();
+    MHomePanel::OpenWithCurrencyBar();
     CloseSelf();
 }
 

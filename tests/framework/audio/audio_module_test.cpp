@@ -93,8 +93,12 @@ TEST_F(AudioModuleTest, PausingFadesAwayAndResumingGoesOnAtFullVolume) {
 
 TEST_F(AudioModuleTest, MusicAskedForAtAnyMomentOfItsStoppingPlays) {
     for (int frames = 0; frames < 16; ++frames) {
-        Hear(kMusic);
+        VAudio& music = Hear(kMusic);
         RunSeconds(0.6);
+        EXPECT_EQ(music.state(), EAudioState::Playing) << frames;
+        EXPECT_EQ(audio().currentMusic(), &music) << frames;
+        EXPECT_TRUE(music.sources()->isPlaying()) << frames;
+        EXPECT_FLOAT_EQ(music.sources()->volume(), 0.8f) << frames;
         audio().Stop(kMusic);
         RunFrames(frames);
     }

@@ -1,5 +1,8 @@
 #include "framework/audio/v_audio_module.h"
 #include "framework/core/v_config.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/home/options/m_option_panel.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
 #include "platform/host/application.h"
 #include "tests/game/home/home_test.h"
 #include "tools/drive/ui_survey.h"
@@ -24,6 +27,25 @@ TEST_F(OptionPanelTest, TheSwitchesSwitchAndBackLeadsHome) {
     Tap("MHomePanel/set");
     Tap("music");
     EXPECT_EQ(V::AudioModule().music_volume(), 1);
+}
+
+TEST_F(OptionPanelTest, TheWayHomeWaitsForAScreenOfItsOwnToClose) {
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"MOptionPanel", [this] { Tap("MHomePanel/set"); }},
+        {"MGameTaskPanel", [] { V::UIModule().OpenPanel<MGameTaskPanel>(); }},
+    };
+    for (const auto& [panel, open] : screens) {
+        GoHome();
+        open();
+        V::Panel<MHomePanel>()->CloseSelf();
+        Wait(panel);
+        RunSeconds(0.5);
+        MHomePanel::ReturnHome();
+        RunSeconds(0.5);
+        EXPECT_FALSE(IsOpen("MHomePanel")) << panel;
+        V::UIModule().ClosePanel(VType::Of<MGameTaskPanel>());
+        V::UIModule().ClosePanel(VType::Of<MOptionPanel>());
+    }
 }
 
 TEST_F(OptionPanelTest, LinksOpenOnlyWhenTheirAddressIsSet) {

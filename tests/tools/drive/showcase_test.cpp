@@ -71,6 +71,16 @@ TEST_F(ShowcaseTest, TheSameSeedAndCommandsGiveTheSamePicture) {
     EXPECT_TRUE(Renderer::Current().Capture().pixels == first.pixels);
 }
 
+TEST_F(ShowcaseTest, AnotherSeedScattersTheFountainOtherwise) {
+    if (Testing::kChecksLeaks) GTEST_SKIP() << "the software renderer leaks";
+    Play();
+    const Picture first = Renderer::Current().Capture();
+    options.seed = 2;
+    Play();
+
+    EXPECT_FALSE(Renderer::Current().Capture().pixels == first.pixels);
+}
+
 /// Exits with 0 once a real click has pressed the button of a drawn frame.
 void ClickInAWindow() {
     int exitCode = 1;

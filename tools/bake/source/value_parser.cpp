@@ -16,8 +16,12 @@ void AppendUtf8(std::string& text, unsigned code) {
     }
     if (code < 0x800) {
         text += static_cast<char>(0xC0 | code >> 6);
-    } else {
+    } else if (code < 0x10000) {
         text += static_cast<char>(0xE0 | code >> 12);
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | code >> 18);
+        text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
         text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
     }
     text += static_cast<char>(0x80 | (code & 0x3F));
@@ -104,21 +108,35 @@ private:
         throw ContentError(start, "the string never ends");
     }
 
+    /// The escapes of JSON, and \' for strings in single quotes; any other is a fault, not its letter.
     void ParseEscape(std::string& text) {
         const std::string_view letter = Advance(1);
-        if (letter == "n") {
-            text += '\n';
-        } else if (letter == "t") {
-            text += '\t';
-        } else if (letter == "u") {
-            const std::string_view digits = Advance(4);
-            unsigned code = 0;
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr != digits.data() + 4)
-                Fail("malformed \\u escape");
-            AppendUtf8(text, code);
-        } else {
-            text += letter;
+        static constexpr std::string_view kLetters = "\"\\/'bfnrt", kMeanings = "\"\\/'\b\f\n\r\t";
+        if (letter.empty()) return;
+        if (const size_t found = kLetters.find(letter[0]); found != std::string_view::npos) {
+            text += kMeanings[found];
+            return;
         }
+        if (letter != "u") Fail(fmt::format("\\{} is not an escape", letter));
+        unsigned code = ParseHex();
+        if (code >= 0xDC00 && code <= 0xDFFF) Fail("\\u escape of a low surrogate with no high one before it");
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (!Advance(2).starts_with("\\u")) Fail("\\u escape of a high surrogate with no low one after it");
+            const unsigned low = ParseHex();
+            if (low < 0xDC00 || low > 0xDFFF) Fail("\\u escape of a high surrogate with no low one after it");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(text, code);
+    }
+
+    /// The four hexadecimal digits of a \u escape.
+    unsigned ParseHex() {
+        const std::string_view digits = Advance(4);
+        unsigned code = 0;
+        if (!std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
+            std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr != digits.data() + 4)
+            Fail("malformed \\u escape");
+        return code;
     }
 
     /// The next character that is neither blank nor comment; NUL at the end.

@@ -110,13 +110,15 @@ const TableCheck kFootprints("Building", [](const Table& table) {
     table.Each<BuildingRowData>("has a model whose collider is not its footprint",
                                 [&](const auto& row) { return CollidersCoverTheFootprint(table.catalog(), row); });
 
-    std::vector<BuildingRowData> earlier;
-    table.Where<BuildingRowData>(IsForSaleOrGranted)
-        .Each<BuildingRowData>("overlaps the default place of an earlier building", [&](const auto& row) {
-            const bool isFree = std::ranges::none_of(earlier, [&](const auto& other) { return Overlap(row, other); });
-            earlier.push_back(row);
-            return isFree;
-        });
+    const Table placed = table.Where<BuildingRowData>(IsForSaleOrGranted);
+    const std::vector<BuildingRowData> rows = placed.RowsAs<BuildingRowData>();
+    for (size_t later = 1; later < rows.size(); ++later) {
+        const auto earlier = std::ranges::find_if(rows.begin(), rows.begin() + static_cast<long>(later),
+                                                  [&](const auto& other) { return Overlap(rows[later], other); });
+        if (earlier == rows.begin() + static_cast<long>(later)) continue;
+        table.catalog().Report(placed.rows()[later]->where, fmt::format("row {} overlaps the default place of row {}",
+                                                                        rows[later].key, earlier->key));
+    }
 });
 
 const TableCheck kFreeBuildingsHaveOneSource("Building", [](const Table& table) {

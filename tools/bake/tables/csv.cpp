@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/text.h"
+#include <fmt/format.h>
 
 namespace Bake {
 namespace {
@@ -24,12 +24,34 @@ private:
     CsvLine ReadLine() {
         CsvLine line{_where, {}};
         do {
+            const Location start = _where;
             const std::string cell = Take("\"") ? ReadQuoted() : std::string(TakeUntil(",\r\n"));
-            line.cells.push_back(Platform::Text::Replace(cell, "\\n", "\n"));
+            line.cells.push_back(Unescape(cell, start));
         } while (Take(","));
 
         if (!TakeLineEnd()) throw ContentError(_where, "a cell goes on after its closing quote");
         return line;
+    }
+
+    /// "\n" is a line break and "\\" a backslash; any other backslash is a fault at its line.
+    static std::string Unescape(std::string_view cell, Location where) {
+        std::string text;
+        for (size_t at = 0; at < cell.size(); ++at) {
+            if (cell[at] != '\\') {
+                text += cell[at];
+                continue;
+            }
+            const char next = at + 1 < cell.size() ? cell[at + 1] : '\0';
+            if (next != 'n' && next != '\\') {
+                where.line += static_cast<int>(std::count(cell.begin(), cell.begin() + static_cast<long>(at), '\n'));
+                throw ContentError(where, next == '\0'
+                                              ? std::string("a cell ends in a backslash")
+                                              : fmt::format("\\{} is not an escape; write \\\\ for a backslash", next));
+            }
+            text += next == 'n' ? '\n' : '\\';
+            ++at;
+        }
+        return text;
     }
 
     std::string ReadQuoted() {

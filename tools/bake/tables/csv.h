@@ -14,7 +14,8 @@ struct CsvLine {
 };
 
 /// Cuts a text into lines of cells. A cell in double quotes may hold commas, line breaks and doubled quotes, and "\n"
-/// in any cell is a line break. Blank lines and those that begin with "#" are left out. Throws `ContentError`.
+/// in any cell is a line break and "\\" a backslash; any other backslash is a fault. Blank lines and those that begin
+/// with "#" are left out. Throws `ContentError`.
 std::vector<CsvLine> ReadCsv(std::string_view text, const std::string& file);
 
 }  // namespace Bake

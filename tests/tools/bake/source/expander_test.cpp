@@ -57,8 +57,25 @@ TEST(ExpanderTest, FaultsNameTheirLine) {
         {"[\n{use: 'box', w: 'wide'}]", "source:2: \"wide\" is not a number"},
         {"{use: 'box',\nset: {nobody: {}}}", "source:2: there is no child \"nobody\""},
         {"{use: 'loop'}", "source:1: \"loop\" uses itself"},
+        {"[\n'a\\qb']", "source:2: \\q is not an escape"},
+        {"['\\0']", "source:1: \\0 is not an escape"},
+        {"['\\x41']", "source:1: \\x is not an escape"},
+        {"['\\u12g4']", "source:1: malformed \\u escape"},
+        {"['\\uD83D']", "source:1: \\u escape of a high surrogate with no low one"},
+        {"['\\uD83D\\u0041']", "source:1: \\u escape of a high surrogate with no low one"},
+        {"['\\uDC3C\\uD83D']", "source:1: \\u escape of a low surrogate with no high one"},
     };
     for (const auto& [source, fault] : cases) EXPECT_THAT(Expand(source), testing::StartsWith(fault));
+}
+
+TEST(ExpanderTest, StringsReadTheEscapesOfJson) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["\"\\\/\b\f\n\r\t"])", "\"\\/\b\f\n\r\t"},
+        {R"(['it\'s "so"'])", "it's \"so\""},
+        {R"(["\u0041\u00e9\u4E2D"])", "A\xC3\xA9\xE4\xB8\xAD"},
+        {R"(["\uD83D\uDC3C \udbff\udfff"])", "\xF0\x9F\x90\xBC \xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [source, text] : cases) EXPECT_EQ(Value::Parse(source, "").items()[0].text(), text) << source;
 }
 
 }  // namespace

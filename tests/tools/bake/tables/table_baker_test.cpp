@@ -71,7 +71,7 @@ TEST_F(TableBakerTest, RowsOfSeveralAreasReachTheGameTyped) {
     Write("tables/text.csv", "\xEF\xBB\xBF" + kText);
     Write("zoo/tables/text.csv",
           "key,english,french,german,portuguese,spanish\r\n# A comment, with \"quotes\r\n\r\n"
-          "7,\"Say \"\"hi\"\", {0}\",a\\nb {0},{0},{0},{0}");
+          "7,\"Say \"\"hi\"\", {0}\",a\\nb {0},\\\\n{0},{0},{0}");
     Write("tables/fblogin.csv", "key,reward\n10001,\"10001,5;10002,60\"\n");
     Write("tables/grade.csv", kGrade);
     ASSERT_THAT(Bake(), IsEmpty());
@@ -81,6 +81,7 @@ TEST_F(TableBakerTest, RowsOfSeveralAreasReachTheGameTyped) {
     ASSERT_EQ(texts->rowCount(), 2);
     EXPECT_EQ(texts->GetRowData(7)->english, "Say \"hi\", {0}");
     EXPECT_EQ(texts->GetRowData(7)->french, "a\nb {0}");
+    EXPECT_EQ(texts->GetRowData(7)->german, "\\n{0}");
     const auto login = Package::Load<FbloginSheetData>("config/assets/vbundles/xlsxassets/fblogin.asset");
     EXPECT_THAT(login->rows()[0].reward, ElementsAre(BaseIntList{{10001, 5}}, BaseIntList{{10002, 60}}));
 }
@@ -104,6 +105,7 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         {"text.csv", kText + "2,3|4~a,3|4~a,a,3|4~a,3|4~a\n", "text.csv:3", "width|height~"},
         {"text.csv", kText + "2,It’s,C’est,Probier’s,Ok,L'or\n", "text.csv:3",
          "spanish \"L'or\" has a straight apostrophe"},
+        {"text.csv", kText + "2,a,\"b\n\\q\",c,d,e\n", "text.csv:4", "\\q is not an escape"},
         {"fblogin.csv", login + "10002,\"1,2;3,4\"\n", "fblogin.csv", "needs a row with key 10001"},
         {"fblogin.csv", login + "10001,\"1,2;3\"\n", "fblogin.csv:2", "must have 2 values"},
         {"navable.csv", navable + "1,,1;2;3,,\n", "navable.csv:2", "does not suit the column speedRange"},
@@ -124,6 +126,21 @@ TEST_F(TableBakerTest, EachFaultIsReportedAtItsLine) {
         Write("tables/" + each.file, each.text);
         EXPECT_THAT(Bake(), ElementsAre(AllOf(HasSubstr(each.where), HasSubstr(each.reason)))) << each.text;
     }
+}
+
+TEST_F(TableBakerTest, AnOverlapNamesBothBuildings) {
+    const std::string columns =
+        "key,type,name,scenID,defPos,size,resDir,modelFiles,showFiles,hideFiles,upGradeCount,levelCtls,area,count,"
+        "takeBackAble,moveAble,showWithoutStock,icons,itemInfo,incomings\n";
+    const auto row = [](int key, const char* place) {
+        return fmt::format("{},0,100101,1,{},2;2,,,,,0,0,0,1,0,0,1,,\"0,0\",\n", key, place);
+    };
+    Write("tables/text.csv", kText);
+    Write("tables/building.csv", columns + row(20001, "0;0;0") + row(20002, "10;0;10") + row(20003, "10;0;12"));
+    std::vector<std::string> overlaps = Bake();
+    std::erase_if(overlaps, [](const std::string& fault) { return fault.find("overlaps") == std::string::npos; });
+    EXPECT_THAT(overlaps, ElementsAre(AllOf(HasSubstr("building.csv:4"),
+                                            HasSubstr("row 20003 overlaps the default place of row 20002"))));
 }
 
 }  // namespace
