@@ -13,6 +13,7 @@
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/host/debug_gui.h"
 #include "platform/host/input.h"
+#include "platform/host/screen.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/coordinates.h"
@@ -224,6 +225,22 @@ Vec2 MGamePlaySingle::AddGuideLimitCardKey(const std::vector<int>& keylist) {
     _layoutManager->currentLayoutEntity()->ShowMask(true);
     if (_findedCardList.size() > 1) return {};
     return WorldToScreen(_findedCardList.front()->gameobject()->position(), *GetRenderCamera());
+}
+
+std::optional<Vec2> MGamePlaySingle::TapPointOf(int positionKey) const {
+    const MCardLayout* layout = IsGaming() ? playableLayout() : nullptr;
+    const Ref<Camera> camera = GetRenderCamera();
+    if (!layout || !camera) return std::nullopt;
+    const CardList cards = layout->cards();
+    const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->positionKey() == positionKey; });
+    if (card == cards.end() || !(*card)->gameobject()) return std::nullopt;
+
+    const Vec2 point = camera->WorldToScreenPoint((*card)->gameobject()->TransformPoint({0, SizeY / 2, 0}));
+    if (glm::clamp(point, Vec2(0), Screen::size()) != point) return std::nullopt;
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(camera->ScreenPointToRay(point), MDefine::RAYCAST_DISTANCE, kTileLayers);
+    if (!hit || hit->node->id() != (*card)->GetColliderInstanceID()) return std::nullopt;
+    return point;
 }
 
 void MGamePlaySingle::CloseSingleCardGuide() {
