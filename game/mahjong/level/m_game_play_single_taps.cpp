@@ -227,20 +227,27 @@ Vec2 MGamePlaySingle::AddGuideLimitCardKey(const std::vector<int>& keylist) {
     return WorldToScreen(_findedCardList.front()->gameobject()->position(), *GetRenderCamera());
 }
 
-std::optional<Vec2> MGamePlaySingle::TapPointOf(int positionKey) const {
+std::vector<Vec2> MGamePlaySingle::TapPointsOf(int positionKey) const {
     const MCardLayout* layout = IsGaming() ? playableLayout() : nullptr;
     const Ref<Camera> camera = GetRenderCamera();
-    if (!layout || !camera) return std::nullopt;
+    if (!layout || !camera) return {};
     const CardList cards = layout->cards();
     const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->positionKey() == positionKey; });
-    if (card == cards.end() || !(*card)->gameobject()) return std::nullopt;
+    if (card == cards.end() || !(*card)->gameobject()) return {};
 
-    const Vec2 point = camera->WorldToScreenPoint((*card)->gameobject()->TransformPoint({0, SizeY / 2, 0}));
-    if (glm::clamp(point, Vec2(0), Screen::size()) != point) return std::nullopt;
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast(camera->ScreenPointToRay(point), MDefine::RAYCAST_DISTANCE, kTileLayers);
-    if (!hit || hit->node->id() != (*card)->GetColliderInstanceID()) return std::nullopt;
-    return point;
+    // The middle of the face and the parts around it, which may show where the middle is covered.
+    constexpr float kSteps[] = {0, -0.6f, 0.6f};
+    std::vector<Vec2> points;
+    for (const float row : kSteps) {
+        for (const float column : kSteps) {
+            const Vec3 onTop = (*card)->gameobject()->TransformPoint({column * SizeX, SizeY / 2, row * SizeZ});
+            const Vec2 point = camera->WorldToScreenPoint(onTop);
+            if (glm::clamp(point, Vec2(0), Screen::size()) != point) continue;
+            const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), MDefine::RAYCAST_DISTANCE, kTileLayers);
+            if (hit && hit->node->id() == (*card)->GetColliderInstanceID()) points.push_back(point);
+        }
+    }
+    return points;
 }
 
 void MGamePlaySingle::CloseSingleCardGuide() {

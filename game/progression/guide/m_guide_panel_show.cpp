@@ -136,11 +136,10 @@ bool MGuidePanel::AreTilesInReach() const {
     const MGamePlaySingle& driver = MGamePlaySingle::Current();
     for (int i = 0; i < (type == EGuideTargetType::TwoMahjongCard ? 2 : 1); ++i) {
         if (!IsOnBoard(_preGuideData->TargetKey(i))) return true;
-        const std::optional<Vec2> point = driver.TapPointOf(_preGuideData->TargetKey(i));
-        if (!point) return false;
         // The guide's own blocker goes when it points.
         const auto isOver = [this](const Ref<Graphic>& hit) { return !hit->node().IsWithin(*gameobject()); };
-        if (std::ranges::any_of(EventSystem::RaycastAll(*point), isOver)) return false;
+        const auto isClear = [&](Vec2 point) { return std::ranges::none_of(EventSystem::RaycastAll(point), isOver); };
+        if (std::ranges::none_of(driver.TapPointsOf(_preGuideData->TargetKey(i)), isClear)) return false;
     }
     return true;
 }
