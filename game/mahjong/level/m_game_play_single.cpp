@@ -27,6 +27,7 @@
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_hopper_event.h"
+#include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/core/time.h"
@@ -237,6 +238,8 @@ void MGamePlaySingle::EndGame2() {
     ui.ClosePanel<MGamingPanel>(true);
     ui.ClosePanel<MDeadGamePanel>(true);
     ui.ClosePanel<MQuiteGameTipsPanel>(true);
+    // A shop opened from the level in the frame in which it was won lies under the victory, and must not outlive it.
+    ui.ClosePanel<MBankPanel>(true);
     ClearAllCache();
     _targetCardMsg.reset();
     ui.ClosePanel<MTransitionPanel>();

@@ -101,6 +101,10 @@ public:
     Vec2 AddGuideLimitCardKey(const std::vector<int>& keylist);
     void CloseSingleCardGuide();
     void CloseGuideMask();
+    /// The points of the face of that tile of the board in play where a tap would reach it: none while the play is
+    /// paused, nor where another tile or an effect lies over it. What lies over the board in panels is left to the
+    /// caller.
+    std::vector<Vec2> TapPointsOf(int positionKey) const;
 
 protected:
     void OnUpdate() override;

@@ -13,6 +13,7 @@
 #include "game/mahjong/tiles/i_card.h"
 #include "platform/host/debug_gui.h"
 #include "platform/host/input.h"
+#include "platform/host/screen.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/coordinates.h"
@@ -224,6 +225,29 @@ Vec2 MGamePlaySingle::AddGuideLimitCardKey(const std::vector<int>& keylist) {
     _layoutManager->currentLayoutEntity()->ShowMask(true);
     if (_findedCardList.size() > 1) return {};
     return WorldToScreen(_findedCardList.front()->gameobject()->position(), *GetRenderCamera());
+}
+
+std::vector<Vec2> MGamePlaySingle::TapPointsOf(int positionKey) const {
+    const MCardLayout* layout = IsGaming() ? playableLayout() : nullptr;
+    const Ref<Camera> camera = GetRenderCamera();
+    if (!layout || !camera) return {};
+    const CardList cards = layout->cards();
+    const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->positionKey() == positionKey; });
+    if (card == cards.end() || !(*card)->gameobject()) return {};
+
+    // The middle of the face and the parts around it, which may show where the middle is covered.
+    constexpr float kSteps[] = {0, -0.6f, 0.6f};
+    std::vector<Vec2> points;
+    for (const float row : kSteps) {
+        for (const float column : kSteps) {
+            const Vec3 onTop = (*card)->gameobject()->TransformPoint({column * SizeX, SizeY / 2, row * SizeZ});
+            const Vec2 point = camera->WorldToScreenPoint(onTop);
+            if (glm::clamp(point, Vec2(0), Screen::size()) != point) continue;
+            const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), MDefine::RAYCAST_DISTANCE, kTileLayers);
+            if (hit && hit->node->id() == (*card)->GetColliderInstanceID()) points.push_back(point);
+        }
+    }
+    return points;
 }
 
 void MGamePlaySingle::CloseSingleCardGuide() {

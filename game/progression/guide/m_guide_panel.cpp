@@ -67,6 +67,7 @@ void MGuidePanel::DoUpdate() {
 
     if (_isNeedGetNewGuide > 0 && --_isNeedGetNewGuide == 0) Fetch();
     WaitToShow();
+    WaitForTiles();
     _dialogComponent.DoUpdate();
     if (_dialogComponent.IsPlaying()) ShowWhetherTapIsAwaited();
 }

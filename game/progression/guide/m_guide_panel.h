@@ -59,6 +59,7 @@ private:
         Waiting,   ///< For the panel and the target to settle.
         Counting,  ///< A few updates more.
         Speaking,
+        Reaching,  ///< For the step's tiles to come within reach of a tap.
         Pointing,
         Flying,  ///< Between two steps, while the camera travels.
     };
@@ -83,6 +84,9 @@ private:
     void ShowWhetherTapIsAwaited();
     void OnDialogEnd();
     void ShowGuideAction();
+    void WaitForTiles();
+    bool AreTilesInReach() const;
+    void Point();
     void ShowUIFocusMask();
     bool CreateHighLightRect(std::string_view path, MHole& hole);
     void ShowTiles(int count);
@@ -115,6 +119,7 @@ private:
     IPanelGuidable* _guider = nullptr;  ///< Where that step is shown.
     Owner _step;                        ///< Owns what must end with it.
     int _updatesUntilShow = 0;
+    float _secondsToReach = 0;
     bool _isAniming = false;
     bool _isDialogueing = false;
     Ref<Node> _targetOfClickListener;

@@ -12,7 +12,9 @@
 #include "game/progression/guide/m_guide_tools.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
+#include "platform/core/time.h"
 #include "platform/ui/coordinates.h"
+#include "platform/ui/event_system.h"
 
 namespace Menagerie {
 
@@ -31,6 +33,8 @@ constexpr float kKeeperRiseSeconds = 0.2f;
 constexpr float kSecondsAfterDialogue = 0.2f;
 
 constexpr float kNoArrowAngle = -999;
+/// Longer than a booster's show at the start of a board.
+constexpr float kMostSecondsToReach = 5;
 
 bool IsOnBoard(int positionKey) {
     const MCardLayoutManager* boards = MGamePlaySingle::Current().layoutManager();
@@ -108,6 +112,39 @@ void MGuidePanel::OnDialogEnd() {
 // What the step points at.
 
 void MGuidePanel::ShowGuideAction() {
+    // A booster's show or a tile's effect may still lie over the board, and a tap would not reach the tiles.
+    if (!AreTilesInReach()) {
+        _phase = Phase::Reaching;
+        _secondsToReach = kMostSecondsToReach;
+        return;
+    }
+    Point();
+}
+
+void MGuidePanel::WaitForTiles() {
+    if (_phase != Phase::Reaching) return;
+    // Past that, something holds them for good, and the step points all the same rather than hold the board.
+    _secondsToReach -= Time::unscaledDeltaTime();
+    if (AreTilesInReach() || _secondsToReach <= 0) Point();
+}
+
+/// True as well when a tile is missing, which ends the step.
+bool MGuidePanel::AreTilesInReach() const {
+    const EGuideTargetType type = _preGuideData->targetType();
+    if (type != EGuideTargetType::SingleMahjongCard && type != EGuideTargetType::TwoMahjongCard) return true;
+
+    const MGamePlaySingle& driver = MGamePlaySingle::Current();
+    for (int i = 0; i < (type == EGuideTargetType::TwoMahjongCard ? 2 : 1); ++i) {
+        if (!IsOnBoard(_preGuideData->TargetKey(i))) return true;
+        // The guide's own blocker goes when it points.
+        const auto isOver = [this](const Ref<Graphic>& hit) { return !hit->node().IsWithin(*gameobject()); };
+        const auto isClear = [&](Vec2 point) { return std::ranges::none_of(EventSystem::RaycastAll(point), isOver); };
+        if (std::ranges::none_of(driver.TapPointsOf(_preGuideData->TargetKey(i)), isClear)) return false;
+    }
+    return true;
+}
+
+void MGuidePanel::Point() {
     _phase = Phase::Pointing;
     switch (_preGuideData->targetType()) {
         case EGuideTargetType::UI: return ShowUIFocusMask();

@@ -16,6 +16,8 @@ using namespace Platform;
 namespace {
 
 constexpr int kMostStepsHome = 600;
+/// Enough to turn over every free face-down tile and to match what they show.
+constexpr int kMostMovesWithoutMatch = 40;
 constexpr int kPanelFrames = 30;
 constexpr int kLongPressFrames = 70;
 
@@ -73,12 +75,25 @@ void Monkey::Act(Drive::Session& session) {
 }
 
 bool Monkey::FindWayHome(Drive::Session& session) {
+    // As a person, it remembers the faces that it has turned over, and leaves a level that it cannot get on with.
+    TestPlayer player(session);
+    std::size_t tilesLeft = 0;
+    int movesWithoutMatch = 0;
     for (int step = 0; step < kMostStepsHome; ++step) {
         if (Drive::FindTappable("MHomePanel/play")) return true;
         if (ObeyGuide(session)) continue;
 
-        if (TestPlayer player(session); player.IsPlayable() && IsAnyTileInReach(player) && !TapAnExit(session)) {
-            PlayTiles(session);
+        if (player.IsPlayable() && IsAnyTileInReach(player) && !TapAnExit(session)) {
+            const std::size_t tiles = player.Look().size();
+            movesWithoutMatch = tiles == std::exchange(tilesLeft, tiles) ? movesWithoutMatch + 1 : 0;
+            if (movesWithoutMatch < kMostMovesWithoutMatch) {
+                player.MakeMove();
+            } else {
+                // The way out of a level, where the options allow it; its dialogue is left by its exit.
+                session.Run("key back");
+                session.RunFrames(kPanelFrames);
+                movesWithoutMatch = 0;
+            }
             continue;
         }
         if (!TapAnExit(session)) Chance(75) ? TapAnyControl(session) : session.Tap(AnyPoint());

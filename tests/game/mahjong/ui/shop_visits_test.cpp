@@ -1,4 +1,8 @@
+#include "framework/core/v.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/mahjong/ui/m_victory_panel.h"
 #include "tests/game_support/level_test.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -56,6 +60,34 @@ TEST_F(LevelShopVisitsTest, ABoosterThatCannotBeAffordedOpensItOnceTheVideoIsSpe
     player().WaitUntilPlayable();
     EXPECT_EQ(Count(EItem::DOLLAR), 10);
     EXPECT_EQ(driver().levelAnalyData().GetItemCount(EItem::SHUFFLE_FUN), 0);
+}
+
+TEST_F(LevelShopVisitsTest, AShopOpenedAsTheLevelIsWonGoesWithTheLevel) {
+    const auto matchTargets = [this] {
+        const Testing::TestPlayer::Pair targets = player().PlayUpToTargets();
+        player().Tap(targets.first);
+        player().Tap(targets.second);
+    };
+    // How long the victory takes after the last pair, without a visit to the shop.
+    EnterLevel(4);
+    matchTargets();
+    int frames = 0;
+    for (; !V::UIModule().IsPanelWillOpened<MVictoryPanel>(); ++frames) RunFrames(1);
+    Collect();
+
+    // A tap whose press lands in the frame before that still reaches the money button.
+    EnterLevel(4);
+    const Vec2 money = Drive::FindTappable("money").value().rect.center();
+    matchTargets();
+    RunFrames(frames - 2);
+    session().Tap(money);
+    Wait("MVictoryPanel");
+    ASSERT_TRUE(IsOpen("MBankPanel"));
+
+    RunSeconds(1);
+    Tap("MVictoryPanel/collect");
+    ASSERT_TRUE(RunUntil([this] { return IsOpen("MHomePanel"); }));
+    EXPECT_FALSE(IsOpen("MBankPanel"));
 }
 
 }  // namespace

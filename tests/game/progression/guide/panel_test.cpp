@@ -1,4 +1,5 @@
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
+#include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/level/m_game_play_single.h"
 #include "platform/anim/cutout_figure.h"
 #include "tests/game/progression/guide/guide_test.h"
@@ -216,6 +217,44 @@ TEST_F(GuidePanelTest, AStepWithoutItsTargetIsTriedOnce) {
     RunSeconds(1);
     EXPECT_THAT(logs().errors(), Contains(HasSubstr("key = 10010")).Times(1));
 }
+
+/// A step on tiles of a kind that is new, at the start of the level that brings it.
+struct TileLesson {
+    int stage;
+    int key;
+    MahjPlayGameLogic::EPropType upgraded;  ///< Whose show lies over the board as the level begins.
+    bool isSpoken;                          ///< Else the step points at once.
+};
+
+class TileLessonTest : public GuidePanelTest, public testing::WithParamInterface<TileLesson> {};
+
+TEST_P(TileLessonTest, TheTilesCanBeTappedAsSoonAsTheStepTakesInput) {
+    const TileLesson lesson = GetParam();
+    SetCount(EItem::GAMESTAGE, lesson.stage);
+    Load();
+    M::Archive().mahjGameEvent().SetUpPropAble(lesson.upgraded);
+    if (!lesson.isSpoken) EditRow(lesson.key).side = 0;
+    GoHome();
+    Tap("MHomePanel/play");
+    Wait("MEnterGamePanel");
+    RunFrames(30);
+    Tap("MEnterGamePanel/play");
+    ASSERT_EQ(player().WaitForGuideStep(), lesson.key);
+
+    const GuideStep step = Step(lesson.key);
+    for (const Testing::TestPlayer::Tile& tile : player().Look()) {
+        if (tile.positionKey() != step->TargetKey(0) && tile.positionKey() != step->TargetKey(1)) continue;
+        ASSERT_TRUE(tile.point) << "tile " << tile.positionKey() << " is out of reach";
+        player().Tap(tile);
+    }
+    EXPECT_TRUE(RunUntil([&] { return step->IsCompleted(); }, 120));
+}
+
+using enum MahjPlayGameLogic::EPropType;
+INSTANTIATE_TEST_SUITE_P(StonesAndCages, TileLessonTest,
+                         testing::Values(TileLesson{16, 10091, None, true}, TileLesson{26, 10092, None, true},
+                                         TileLesson{16, 10091, Find, true}, TileLesson{26, 10092, Find, true},
+                                         TileLesson{16, 10091, Find, false}, TileLesson{26, 10092, Find, false}));
 
 }  // namespace
 }  // namespace Menagerie
