@@ -1,12 +1,18 @@
 #include "game/foundation/save/m_archive.h"
 
+#include "framework/tables/shop_tables.h"
+#include "framework/tables/table_rows.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_adjust_token_record.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/services/statistics/purchase_report.h"
 #include "game/shop/sales/sale_save_records.h"
+#include "game/zoo/buildings/design_house/m_blue_print_data.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -49,6 +55,24 @@ void MArchive::DoWhenPlayerLoginGame() {
     _mSalePackRecordData->CleanDataDaily();
     if (_sevendayLogin > 0) _sevendayLogin = -_sevendayLogin;
     for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
+}
+
+void MArchive::KeepNumbersInRange() {
+    // The day after the last reward, either way round.
+    KeepInRange("_sevendayLogin", _sevendayLogin, -(kLoginRewardDays + 1), kLoginRewardDays + 1);
+    KeepInRange("_fbLoginReward", _fbLoginReward, kNoLoginRewardDue, kLoginRewardDue);
+
+    const auto tiers = V::Rows<DepositboxRowData>();
+    if (!tiers.empty()) {
+        const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
+        KeepInRange("_depositBoxData DepositDolar", _depositBoxData.DepositDolar, 0, std::max(0, most));
+        KeepInRange("_depositBoxData SortIndex", _depositBoxData.SortIndex, 0, static_cast<int>(tiers.size()) - 1);
+    }
+
+    _mDailyRewardData->KeepNumbersInRange(M::ItemModule().GetGameStage());
+    for (const auto& blueprint : _mBluePrintDatas) {
+        if (blueprint) blueprint->KeepNumbersInRange();
+    }
 }
 
 bool MArchive::IsNeed2PopSevenDayPanel() const {
