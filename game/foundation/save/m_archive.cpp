@@ -1,10 +1,13 @@
 #include "game/foundation/save/m_archive.h"
 
+#include <limits>
+
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/mahjong/level/level_save_records.h"
 #include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_adjust_token_record.h"
@@ -69,6 +72,15 @@ void MArchive::KeepNumbersInRange() {
         KeepInRange("_depositBoxData SortIndex", _depositBoxData.SortIndex, 0, static_cast<int>(tiers.size()) - 1);
     }
 
+    // A booster that a video upgraded; the shuffle never is. Any other is no gift of the nearest one.
+    const int upgraded = _mahjGameEvent->UpPropAble;
+    if (upgraded < 0 || upgraded > static_cast<int>(MahjPlayGameLogic::EPropType::Firework)) {
+        Log::Warning("_mahjGameEvent UpPropAble {} names no booster, and is read as none", upgraded);
+        _mahjGameEvent->CancelUpPropAble();
+    }
+    for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) {
+        KeepInRange("_adVideoDataDict dailyCount", video->dailyCount, 0, std::numeric_limits<int>::max());
+    }
     _mDailyRewardData->KeepNumbersInRange(M::ItemModule().GetGameStage());
     for (const auto& blueprint : _mBluePrintDatas) {
         if (blueprint) blueprint->KeepNumbersInRange();

@@ -7,6 +7,8 @@
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/mahjong/level/level_save_records.h"
+#include "game/services/ads/m_ad_records.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
@@ -117,12 +119,18 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
          [&] { return count(EItem::GAMESTAGE); }, 1},
         {fmt::format(R"({{"_sevendayLogin":{}}})", kLeast), "_sevendayLogin",
          [] { return M::Archive().sevendayLogin(); }, -8},
+        {R"({"_sevendayLogin":-9223372036854775808})", "_sevendayLogin", [] { return M::Archive().sevendayLogin(); },
+         -8},
         {fmt::format(R"({{"_depositBoxData":{{"SortIndex":{}}}}})", kMost), "SortIndex",
          [] { return M::Archive().GetDepositIndex(); }, lastTier},
         {R"({"_depositBoxData":{"DepositDolar":-1}})", "DepositDolar",
          [] { return M::Archive().GetDepositBoxDollar(); }, 0},
         {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_speed",
          [] { return M::Archive().BluePrintDatas().front()->Speed(); }, 1},
+        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "UpPropAble", [] { return M::Archive().mahjGameEvent().UpPropAble; },
+         0},
+        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})", "dailyCount",
+         [] { return M::Archive().adVideoDataDict().GetAllVideosDatas().front()->dailyCount; }, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.save);
