@@ -69,7 +69,6 @@ void MArchive::KeepNumbersInRange() {
     if (!tiers.empty()) {
         const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
         KeepInRange("_depositBoxData DepositDolar", _depositBoxData.DepositDolar, 0, std::max(0, most));
-        KeepInRange("_depositBoxData SortIndex", _depositBoxData.SortIndex, 0, static_cast<int>(tiers.size()) - 1);
     }
 
     // A booster that a video upgraded; the shuffle never is. Any other is no gift of the nearest one.

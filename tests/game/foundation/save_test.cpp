@@ -1,7 +1,6 @@
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v_tools.h"
 #include "framework/tables/common_tables.h"
-#include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -102,7 +101,6 @@ TEST_F(SaveTest, APurchaseIsWrittenAtOnceAndPricedToTheNearestCent) {
 TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     const int topLevel = V::SheetData<GradeSheetData>()->rowCount() - 1;
-    const int lastTier = static_cast<int>(V::Rows<DepositboxRowData>().size()) - 1;
     const auto count = [](EItem item) { return M::ItemModule().GetItemNum(item); };
     struct Case {
         std::string save;
@@ -121,8 +119,6 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
          [] { return M::Archive().sevendayLogin(); }, -8},
         {R"({"_sevendayLogin":-9223372036854775808})", "_sevendayLogin", [] { return M::Archive().sevendayLogin(); },
          -8},
-        {fmt::format(R"({{"_depositBoxData":{{"SortIndex":{}}}}})", kMost), "SortIndex",
-         [] { return M::Archive().GetDepositIndex(); }, lastTier},
         {R"({"_depositBoxData":{"DepositDolar":-1}})", "DepositDolar",
          [] { return M::Archive().GetDepositBoxDollar(); }, 0},
         {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_speed",
