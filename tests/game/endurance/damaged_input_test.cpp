@@ -118,7 +118,10 @@ TEST_F(DamagedInputTest, ADamagedSaveIsPlayedOnOrSetAsideWhole) {
 }
 
 TEST_F(DamagedInputTest, EveryNumberOfASaveAtItsExtremesStillStarts) {
-    const Json save = PlayedSave();
+    PlayedSave();
+    // With a cycle running, the visitor limit and the stamps all count.
+    MSceneData::Zoo()->DoBussessAtPoint(EBussessPhase::Freedom, 0.5f);
+    const Json save = Do("save")["save"];
     std::vector<std::string> names;
     CollectNumbers(save, "", names);
     const std::vector<Json> extremes = {
