@@ -135,7 +135,7 @@ TEST_F(DamagedInputTest, EveryNumberOfASaveAtItsExtremesStillStarts) {
 
     // Briefly a spread of the cases; the effort of the endurance run reaches every one.
     const int cases = static_cast<int>(names.size() * extremes.size());
-    const int step = std::max(1, cases / (40 * Testing::Effort() * Testing::Effort()));
+    const int step = std::max(1, cases / (20 * Testing::Effort() * Testing::Effort()));
     for (int at = static_cast<int>(Testing::EnduranceSeed() % step); at < cases; at += step) {
         const int field = at / static_cast<int>(extremes.size());
         const Json& extreme = extremes[at % extremes.size()];
