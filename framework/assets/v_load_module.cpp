@@ -315,7 +315,7 @@ void VLoadModule::SetEnableSlientCache(bool enable) {
 }
 
 void VLoadModule::FillSlientQueue() {
-    const int nextBatch = VArchiveModule::valid_asset_batch_index() + 1;
+    const int nextBatch = SaturatingAdd(VArchiveModule::valid_asset_batch_index(), 1);
     for (const auto& [folder, manifest] : folder2manifestDict()) {
         for (const std::string& name : BundleNamesUpTo(folder, nextBatch)) {
             const std::string path = folder + "/" + name;

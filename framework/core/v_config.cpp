@@ -7,6 +7,7 @@
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v.h"
 #include "framework/core/v_define.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
@@ -113,9 +114,13 @@ bool VConfig::OnGetOneConfig(std::string_view key, std::string_view value, bool 
         case EConfig::UPDATE_MODE:
             if (!fromRemote) SetUpdateMode(value);
             break;
-        case EConfig::WWW_SYNC_NUM:
-            www_max_num = std::clamp(Text::ParseInt(value).value_or(0), kFewestDownloads, kMostDownloads);
+        case EConfig::WWW_SYNC_NUM: {
+            const std::optional<int> downloads = Text::ParseInt(value);
+            if (!downloads) Log::Warning("WWW_SYNC_NUM {} is not a whole number", value);
+            www_max_num = downloads.value_or(kFewestDownloads);
+            KeepInRange("WWW_SYNC_NUM", www_max_num, kFewestDownloads, kMostDownloads);
             break;
+        }
         case EConfig::SHOW_LOG: show_log = ParseSwitch(value); break;
         case EConfig::SHOW_GUI: show_gui = ParseSwitch(value); break;
         case EConfig::CLEAN_CACHE: clean_cache = ParseSwitch(value); break;

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
+
+#include "platform/core/log.h"
 
 namespace Platform {
 namespace {
@@ -73,6 +76,13 @@ Json Encode(const Rect& rect) {
     return Encode(Vec4(rect.min(), rect.size()));
 }
 
+void ReadLenientInt(std::string_view name, std::int64_t number, int& value) {
+    // A save or a message read leniently loses no more than the one number that lies beyond 32 bits.
+    value = static_cast<int>(
+        std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (value != number) Log::Warning("{} {} does not fit in 32 bits, and is read as {}", name, number, value);
+}
+
 }  // namespace
 
 FieldVisitor FieldVisitor::Reading(const Json& source, const FieldContext& context) {
@@ -94,6 +104,9 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         const Json* member = _source->Find(name);
         if (!member) return access.readAbsent(name, value, _context);
         if (_context.strict) _readMembers.push_back(member);
+        if (&access == &kAccess<int> && !_context.strict && member->isInt()) {
+            return ReadLenientInt(name, member->AsInt64(), *static_cast<int*>(value));
+        }
         access.read(*member, value, _context);
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("{}: {}", name, error.what()));

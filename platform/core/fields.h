@@ -29,8 +29,8 @@ struct FieldContext {
 template <class T>
 struct JsonCodec;
 
-/// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, either reading it or writing it.
-/// In reading, a missing member keeps its default and one of the wrong shape throws `JsonError`.
+/// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, to read or write it. In reading, a missing
+/// member keeps its default, one of the wrong shape throws `JsonError`, and, unless strict, an `int` saturates.
 class FieldVisitor {
 public:
     static FieldVisitor Reading(const Json& source, const FieldContext& context);

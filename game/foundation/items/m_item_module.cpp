@@ -1,10 +1,13 @@
 #include "game/foundation/items/m_item_module.h"
 
+#include <limits>
+
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/statistics/m_statistics_module.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 namespace {
@@ -27,7 +30,19 @@ void MItemModule::DoStart() {
     for (const ItemRowData& row : sheet->rows()) {
         if (!records.HasData(row.key)) records.AddData(std::make_shared<MItemData>(row));
     }
+    KeepLevelsInRange();
     ModifyItemNum(EItem::SHOW_LEVEL, GetLevel(), true);
+}
+
+void MItemModule::KeepLevelsInRange() {
+    const GradeSheetData* grades = V::SheetData<GradeSheetData>();
+    if (MItemData* level = RecordOf(EItem::LEVEL); level && grades && grades->rowCount() > 0) {
+        KeepInRange("_itemDict LEVEL", level->num, 0, grades->rowCount() - 1);
+    }
+    // One past the last level stands for a game that has been won to the end.
+    if (MItemData* stage = RecordOf(EItem::GAMESTAGE)) {
+        KeepInRange("_itemDict GAMESTAGE", stage->num, 1, std::numeric_limits<int>::max());
+    }
 }
 
 int MItemModule::GetItemNum(EItem item) const {

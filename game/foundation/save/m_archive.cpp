@@ -1,14 +1,23 @@
 #include "game/foundation/save/m_archive.h"
 
+#include <limits>
+
 #include "framework/core/v_tools.h"
+#include "framework/tables/shop_tables.h"
+#include "framework/tables/table_rows.h"
 #include "game/foundation/dialogs/m_msg_panel.h"
+#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/mahjong/level/level_save_records.h"
+#include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_adjust_token_record.h"
 #include "game/services/statistics/m_operate_event_record.h"
 #include "game/services/statistics/purchase_report.h"
 #include "game/shop/sales/sale_save_records.h"
+#include "game/zoo/buildings/design_house/m_blue_print_data.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 
@@ -68,6 +77,32 @@ void MArchive::DoWhenPlayerLoginGame() {
     _mSalePackRecordData->CleanDataDaily();
     if (_sevendayLogin > 0) _sevendayLogin = -_sevendayLogin;
     for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
+}
+
+void MArchive::KeepNumbersInRange() {
+    // The day after the last reward, either way round.
+    KeepInRange("_sevendayLogin", _sevendayLogin, -(kLoginRewardDays + 1), kLoginRewardDays + 1);
+    KeepInRange("_fbLoginReward", _fbLoginReward, kNoLoginRewardDue, kLoginRewardDue);
+
+    const auto tiers = V::Rows<DepositboxRowData>();
+    if (!tiers.empty()) {
+        const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
+        KeepInRange("_depositBoxData DepositDolar", _depositBoxData.DepositDolar, 0, std::max(0, most));
+    }
+
+    // A booster that a video upgraded; the shuffle never is. Any other is no gift of the nearest one.
+    const int upgraded = _mahjGameEvent->UpPropAble;
+    if (upgraded < 0 || upgraded > static_cast<int>(MahjPlayGameLogic::EPropType::Firework)) {
+        Log::Warning("_mahjGameEvent UpPropAble {} names no booster, and is read as none", upgraded);
+        _mahjGameEvent->CancelUpPropAble();
+    }
+    for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) {
+        KeepInRange("_adVideoDataDict dailyCount", video->dailyCount, 0, std::numeric_limits<int>::max());
+    }
+    _mDailyRewardData->KeepNumbersInRange(M::ItemModule().GetGameStage());
+    for (const auto& blueprint : _mBluePrintDatas) {
+        if (blueprint) blueprint->KeepNumbersInRange();
+    }
 }
 
 bool MArchive::IsNeed2PopSevenDayPanel() const {

@@ -123,6 +123,10 @@ public:
     /// Books a purchase whose goods have been granted, and writes the save so that they cannot be lost.
     void OnPurchaseCompleted(const MCompletedPurchase& purchase);
 
+    /// At launch, once the tables are there: brings the counts, indexes and levels of a damaged save back within what
+    /// the tables and the rules allow, each mend logged once. The next write stores the mended record.
+    void KeepNumbersInRange();
+
     void Fields(FieldVisitor& field) override;
 
 protected:

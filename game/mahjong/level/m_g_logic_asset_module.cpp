@@ -55,7 +55,7 @@ std::optional<MMahjongMeshMgr> ReadMeshSet(const std::shared_ptr<ObjectTemplate>
 }  // namespace
 
 int MGLogicAssetModule::GetGameLevelDataKeyByGameStage() {
-    return M::ItemModule().GetItemNum(EItem::GAMESTAGE) + kLevelKeyOfStageZero;
+    return SaturatingAdd(M::ItemModule().GetItemNum(EItem::GAMESTAGE), kLevelKeyOfStageZero);
 }
 
 std::vector<int> MGLogicAssetModule::GetAllSignList() {

@@ -1,5 +1,7 @@
 #include "game/progression/login_rewards/m_daily_reward_data.h"
 
+#include <limits>
+
 #include "framework/tables/progression_tables.h"
 #include "framework/tables/service_tables.h"
 #include "game/foundation/items/m_item_module.h"
@@ -10,6 +12,7 @@
 #include "game/progression/rewards.h"
 #include "game/services/segments/m_segment_module.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 
@@ -40,6 +43,11 @@ const Daily_rewardRowData* MDailyRewardData::GetRowData(int stage, int segmentKe
         if (row && IsStageWithin(row->level_progress, stage)) return row;
     }
     return V::RowDataByIndex<Daily_rewardRowData>(0);
+}
+
+void MDailyRewardData::KeepNumbersInRange(int stage) {
+    KeepInRange("_mDailyRewardData _lastGetReward", _lastGetReward, 0, std::max(0, stage));
+    KeepInRange("_mDailyRewardData _continuousCount", _continuousCount, 0, std::numeric_limits<int>::max());
 }
 
 void MDailyRewardData::Fields(FieldVisitor& field) {

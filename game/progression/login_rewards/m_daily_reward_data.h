@@ -30,6 +30,9 @@ struct MDailyRewardData {
     /// The segment's first row that covers the stage, or else the table's first. Null when a table lacks it.
     static const Daily_rewardRowData* GetRowData(int stage, int segmentKey);
 
+    /// Of a damaged save: the stage of the last gift no later than the stage reached, and no negative count.
+    void KeepNumbersInRange(int stage);
+
     void Fields(FieldVisitor& field);
 
 private:

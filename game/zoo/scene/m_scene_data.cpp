@@ -1,10 +1,14 @@
 #include "game/zoo/scene/m_scene_data.h"
 
+#include <limits>
+
+#include "framework/tables/common_tables.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/time.h"
 
 namespace Menagerie {
@@ -58,6 +62,23 @@ bool MSceneData::IsAreaShown(int areaKey) const {
     if (areaKey <= 0) return true;
     const auto area = _areaDict.GetData(areaKey);
     return area && area->uiOpen();
+}
+
+void MSceneData::KeepNumbersInRange() {
+    int mostVisitors = 0;
+    for (const AreaRowData& row : V::Rows<AreaRowData>()) {
+        if (row.sceneID == key()) mostVisitors = SaturatingAdd(mostVisitors, std::max(0, row.volume));
+    }
+    int mostIncome = 0;
+    for (const GradeRowData& row : V::Rows<GradeRowData>()) mostIncome = std::max(mostIncome, row.income);
+
+    KeepInRange("_heapOpenZooCount", _heapOpenZooCount, 0, std::numeric_limits<int>::max());
+    KeepInRange("_preTouristLimit", _preTouristLimit, 0, mostVisitors);
+    KeepInRange("_lastBussinessIncomings", _lastBussinessIncomings, 0, SaturatingAdd(mostIncome, mostIncome));
+    // A cycle that began now would end at the latest stamp there can be.
+    const std::int64_t latestEnd = MArchive::now().AddSeconds(CycleSeconds()).ticks();
+    KeepInRange("_nextBussinessTicks", _nextBussinessTicks, 0, latestEnd);
+    KeepInRange("_lastBussinessTicks", _lastBussinessTicks, 0, _nextBussinessTicks);
 }
 
 void MSceneData::Step1_InitAndAdjustAreaDatas() {
@@ -216,6 +237,7 @@ void MSceneDataDict::InitAndAdjust() {
         if (!HasData(row.key)) AddData(std::make_shared<MSceneData>(row.key));
 
         const Record scene = GetData(row.key);
+        scene->KeepNumbersInRange();
         scene->UIBusiness();
         scene->Step1_InitAndAdjustAreaDatas();
         scene->Step2_InitAndAdjustBuildingsDatas();

@@ -56,6 +56,9 @@ public:
     /// Whether that area's opening has been shown. Area 0, of a building that belongs to none, always is.
     bool IsAreaShown(int areaKey) const;
 
+    /// At launch, before anything reads the record: brings the counts and stamps of a damaged save within what the
+    /// tables and the clock allow.
+    void KeepNumbersInRange();
     // At launch: bring the records in line with the tables, and finish what was committed but never shown.
     void Step1_InitAndAdjustAreaDatas();
     void Step2_InitAndAdjustBuildingsDatas();

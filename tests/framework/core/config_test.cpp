@@ -32,6 +32,9 @@ TEST_F(ConfigTest, NumbersAreKeptInRange) {
     for (const auto& [text, count] : {std::pair{"5", 10}, {"42", 42}, {"500", 100}, {"many", 10}}) {
         EXPECT_EQ(Read(std::string("WWW_SYNC_NUM=") + text).www_max_num, count) << text;
     }
+    EXPECT_THAT(logs().warnings(),
+                ElementsAre(testing::StartsWith("WWW_SYNC_NUM 5"), testing::StartsWith("WWW_SYNC_NUM 500"),
+                            testing::StartsWith("WWW_SYNC_NUM many")));
     for (const auto& [text, scale] : {std::pair{"2.5", 2.5f}, {"-1", 1}, {"0", 0}, {"inf", 1}, {"nan", 1}, {"x", 1}}) {
         Read(std::string("TIME_SCALE=") + text);
         EXPECT_EQ(Time::timeScale(), scale) << text;

@@ -6,10 +6,15 @@
 #include "framework/core/v_config.h"
 #include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
+#include "framework/tables/common_tables.h"
+#include "framework/tables/table_rows.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
+#include "game/mahjong/level/level_save_records.h"
+#include "game/services/ads/m_ad_records.h"
+#include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
 
@@ -160,6 +165,44 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceARunAndEveryLaterWriteTriesAgain) {
     ExpectTextsFit();
     Shot("save_not_written");
     logs().Take(LogLevel::Error);
+}
+
+TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const int topLevel = V::SheetData<GradeSheetData>()->rowCount() - 1;
+    const auto count = [](EItem item) { return M::ItemModule().GetItemNum(item); };
+    struct Case {
+        std::string save;
+        std::string field;
+        std::function<int()> read;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kMost), "LEVEL",
+         [&] { return count(EItem::LEVEL); }, topLevel},
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kLeast), "LEVEL",
+         [&] { return count(EItem::LEVEL); }, 0},
+        {R"({"_itemDict":{"_dataList":[{"_key":90003,"_num":-1}]}})", "GAMESTAGE",
+         [&] { return count(EItem::GAMESTAGE); }, 1},
+        {fmt::format(R"({{"_sevendayLogin":{}}})", kLeast), "_sevendayLogin",
+         [] { return M::Archive().sevendayLogin(); }, -8},
+        {R"({"_sevendayLogin":-9223372036854775808})", "_sevendayLogin", [] { return M::Archive().sevendayLogin(); },
+         -8},
+        {R"({"_depositBoxData":{"DepositDolar":-1}})", "DepositDolar",
+         [] { return M::Archive().GetDepositBoxDollar(); }, 0},
+        {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_speed",
+         [] { return M::Archive().BluePrintDatas().front()->Speed(); }, 1},
+        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "UpPropAble", [] { return M::Archive().mahjGameEvent().UpPropAble; },
+         0},
+        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})", "dailyCount",
+         [] { return M::Archive().adVideoDataDict().GetAllVideosDatas().front()->dailyCount; }, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.save);
+        LoadSave(each.save);
+        EXPECT_EQ(each.read(), each.expected);
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::Contains(testing::HasSubstr(each.field)));
+    }
 }
 
 TEST_F(SaveTest, PiggyBankFillsToItsMaximumAndResets) {

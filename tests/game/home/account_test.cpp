@@ -1,6 +1,11 @@
+#include <chrono>
+#include <limits>
+
 #include "framework/core/v_tools.h"
+#include "framework/tables/table_rows.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/home/account/m_fb_module.h"
+#include "game/zoo/scene/m_scene_data.h"
 #include "platform/host/application.h"
 #include "platform/services/social_login.h"
 #include "tests/game/home/home_test.h"
@@ -141,6 +146,36 @@ TEST_F(AccountTest, AFaultyCloudBindsAndReplacesNothing) {
     EXPECT_THAT(backend.requests(), testing::Each(testing::Not(testing::HasSubstr("upload"))));
     EXPECT_EQ(logs().Count("整个存档丢失"), 4);
     EXPECT_FALSE(logs().Contains(userId()) || logs().Contains("secret"));
+}
+
+TEST_F(AccountTest, ACloudCopyWithAnEndlessCrowdIsTakenAndStartsEveryTime) {
+    LoadWithBackend();
+    Json copy = Json::Parse(M::Archive().ToJsonText());
+    copy.Set("bind_platform_name", "facebook");
+    copy.Set("bind_platform_id", userId());
+    for (Json& scene : copy.Find("_sceneDict")->Find("_dataList")->AsArray()) {
+        scene.Set("_preTouristLimit", std::numeric_limits<std::int32_t>::max());
+        scene.Set("_nextBussinessTicks", std::numeric_limits<std::int64_t>::min());
+    }
+    backend.SetSave(CloudName(), copy.Dump());
+    int mostVisitors = 0;
+    for (const AreaRowData& area : V::Rows<AreaRowData>()) mostVisitors += area.volume;
+    OpenOptions();
+    LogIn();
+
+    Choose("Load this");
+    for (int launch = 0; launch < 2; ++launch) {
+        const auto start = std::chrono::steady_clock::now();
+        WaitForRestart();
+        Tap("MFirstLoadingPanel/play");
+        Wait("MHomePanel");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 30) << "launch " << launch;
+        EXPECT_EQ(M::Archive().bind_platform_id, userId());
+        EXPECT_LE(MSceneData::Zoo()->preTouristLimit(), mostVisitors);
+        Launch();
+    }
+    EXPECT_TRUE(logs().Contains("_preTouristLimit"));
 }
 
 TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {

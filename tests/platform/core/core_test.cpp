@@ -84,6 +84,20 @@ TEST(FieldsTest, KeepsDefaultsAndRefusesWrongShapes) {
     }
 }
 
+TEST_F(CoreTest, ALenientReadSaturatesAnIntBeyond32BitsAndNamesIt) {
+    struct Counted {
+        int count = 0;
+        void Fields(FieldVisitor& field) { field("count", count); }
+    } record;
+    for (const auto& [text, expected] :
+         {std::pair{R"({"count":9223372036854775807})", 2147483647}, {R"({"count":-2147483649})", -2147483647 - 1}}) {
+        FromJson(Json::Parse(text), record);
+        EXPECT_EQ(record.count, expected) << text;
+        EXPECT_THAT(logs().Take(LogLevel::Warning), ElementsAre(testing::HasSubstr("count"))) << text;
+        EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError) << text;
+    }
+}
+
 TEST(MathTest, EulerAnglesReadBackAsSet) {
     for (const Vec3 angles : {Vec3(0, 0, 180), Vec3(45, 45, 0), Vec3(350, 200, 10), Vec3(90, 30, 0), Vec3(0, 180, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f) << angles.x << " " << angles.y;

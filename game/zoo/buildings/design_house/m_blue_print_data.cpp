@@ -6,6 +6,7 @@
 #include "framework/core/v.h"
 #include "framework/tables/building_tables.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 
@@ -83,6 +84,10 @@ bool MBluePrintData::CancelPreBlurPrintData() {
 
     FinishPreBluePrintData();
     return true;
+}
+
+void MBluePrintData::KeepNumbersInRange() {
+    KeepInRange("_mBluePrintDatas _speed", _speed, 1, 2);
 }
 
 void MBluePrintData::Fields(FieldVisitor& field) {

@@ -62,6 +62,9 @@ public:
     /// Empties the slot; false unless a research is running.
     bool CancelPreBlurPrintData();
 
+    /// Of a damaged save: the speed back to plain or doubled.
+    void KeepNumbersInRange();
+
     void Fields(FieldVisitor& field);
 
 private:

@@ -135,6 +135,31 @@ TEST_F(SceneRecordTest, LevelsOutOfRangeInADamagedSaveAreBroughtBack) {
     }
 }
 
+TEST_F(SceneRecordTest, ACycleOutOfRangeInADamagedSaveIsBroughtBackAndOpensAgain) {
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+    int mostVisitors = 0;
+    for (const AreaRowData& area : V::Rows<AreaRowData>()) mostVisitors += area.volume;
+    for (const auto& [limit, start, end] : {std::tuple{-1, kLatest, kLatest},
+                                            {std::numeric_limits<int>::max(), std::int64_t{-1}, kLatest},
+                                            {std::numeric_limits<int>::min(), kLatest, std::int64_t{0}}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", limit, start, end));
+        Json save = Json::Parse(M::Archive().ToJsonText());
+        for (Json& scene : save.Find("_sceneDict")->Find("_dataList")->AsArray()) {
+            scene.Set("_preTouristLimit", limit);
+            scene.Set("_lastBussinessTicks", start);
+            scene.Set("_nextBussinessTicks", end);
+        }
+        LoadSave(save.Dump());
+
+        EXPECT_GE(record().preTouristLimit(), 0);
+        EXPECT_LE(record().preTouristLimit(), mostVisitors);
+        EXPECT_LE(record().lastBussinessDT(), record().nextBussinessDT());
+        EXPECT_TRUE(logs().Contains("_preTouristLimit"));
+        PassSeconds(3 * 86400);
+        EXPECT_TRUE(record().DataBusiness(false)) << "the zoo opens again";
+    }
+}
+
 TEST_F(SceneRecordTest, TheLaunchOpensTheAreasThatWereEarned) {
     SetCount(EItem::LEVEL, 8);
     Load();

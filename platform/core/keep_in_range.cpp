@@ -1,0 +1,35 @@
+#include "platform/core/keep_in_range.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+template <class T>
+bool KeepNumberInRange(std::string_view field, T& value, T lowest, T highest) {
+    const T kept = std::isnan(static_cast<double>(value)) ? lowest : std::clamp(value, lowest, highest);
+    if (kept == value) return false;
+
+    Log::Warning("{} {} lies outside {}..{}, and is read as {}", field, value, lowest, highest, kept);
+    value = kept;
+    return true;
+}
+
+}  // namespace
+
+bool KeepInRange(std::string_view field, int& value, int lowest, int highest) {
+    return KeepNumberInRange(field, value, lowest, highest);
+}
+
+bool KeepInRange(std::string_view field, std::int64_t& value, std::int64_t lowest, std::int64_t highest) {
+    return KeepNumberInRange(field, value, lowest, highest);
+}
+
+bool KeepInRange(std::string_view field, float& value, float lowest, float highest) {
+    return KeepNumberInRange(field, value, lowest, highest);
+}
+
+}  // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Platform {
+
+/// Brings a number read from a save or a message into [lowest, highest], the range in which the tables and the clock
+/// let it do its work, and logs one warning naming the field when it lay outside. Returns whether it did. The record
+/// then holds the mended value, which its next write stores.
+bool KeepInRange(std::string_view field, int& value, int lowest, int highest);
+bool KeepInRange(std::string_view field, std::int64_t& value, std::int64_t lowest, std::int64_t highest);
+/// Not a number counts as outside, and becomes `lowest`.
+bool KeepInRange(std::string_view field, float& value, float lowest, float highest);
+
+}  // namespace Platform
