@@ -102,7 +102,7 @@ void PhoneBridge::AskToExit() {
     };
     _sheet.Show({.title = Application::productName(),
                  .headline = "Leave the game?",
-                 .note = "Stand-in for the phone's own dialog",
+                 .note = "Stand-in for the phone’s own dialog",
                  .dismiss = {"Stay", answer("onNo")},
                  .accept = {"Leave", answer("onExit")}});
 }

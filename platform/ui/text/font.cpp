@@ -101,7 +101,10 @@ float Font::Advance(char32_t code) {
 
 GlyphField Font::RenderField(char32_t code) {
     const FT_Face face = _faces->For(code);
-    if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (const FT_Error error = FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP); error != 0) {
+        Log::Error("The glyph U+{:04X} cannot be loaded: FreeType error {}", static_cast<std::uint32_t>(code), error);
+        return {};
+    }
     FT_Outline& outline = face->glyph->outline;
     if (outline.n_points == 0) return {};
 
@@ -120,7 +123,10 @@ GlyphField Font::RenderField(char32_t code) {
                              .buffer = field.pixels.data(),
                              .num_grays = 256,
                              .pixel_mode = FT_PIXEL_MODE_GRAY};
-    if (FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage) != 0) return {};
+    if (const FT_Error error = FT_Outline_Get_Bitmap(_faces->library, &outline, &coverage); error != 0) {
+        Log::Error("The glyph U+{:04X} cannot be drawn: FreeType error {}", static_cast<std::uint32_t>(code), error);
+        return {};
+    }
 
     // FreeType's own distance fields take several milliseconds a glyph, which stalls the first showing of a panel.
     try {

@@ -92,20 +92,28 @@ float WidthOf(std::span<const StyledCharacter> text, Font& font, size_t begin, s
     return width;
 }
 
-/// A paragraph does not end in a line of one word when the word before can go down with it and leave a word behind.
+/// Where the last of the words between `begin` and `end` starts, or `begin` when there is only one.
+size_t LastWordBegin(std::span<const StyledCharacter> text, size_t begin, size_t end) {
+    size_t index = end - 1;
+    while (index > begin && !MayBreakAt(text, index)) --index;
+    return index;
+}
+
+/// A paragraph does not end in a line of one word when the word before can go down with it and leave two words
+/// behind, so that no other line is left with one word in its place.
 void KeepLastWordCompany(std::span<const StyledCharacter> text, Font& font, float wrapWidth, TextLayout::Line& before,
                          TextLayout::Line& last) {
     for (size_t index = last.begin + 1; index < last.end; ++index) {
         if (text[index].code == ' ' || MayBreakAt(text, index)) return;
     }
-    size_t begin = last.begin - 1;
-    while (begin > before.begin && !MayBreakAt(text, begin)) --begin;
+    const size_t begin = LastWordBegin(text, before.begin, last.begin);
     if (begin == before.begin) return;
 
     const float width = WidthOf(text, font, begin, last.end);
     size_t end = begin;
     while (end > before.begin && text[end - 1].code == ' ') --end;
     if (width > wrapWidth + kWrapTolerance || end == before.begin) return;
+    if (LastWordBegin(text, before.begin, end) == before.begin) return;
     before = {before.begin, end, WidthOf(text, font, before.begin, end)};
     last = {begin, last.end, width};
 }

@@ -7,7 +7,9 @@
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "platform/io/preferences.h"
+#include "platform/ui/label.h"
 #include "tests/game/shop/shop_test.h"
+#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -31,6 +33,14 @@ TEST_P(ShopTextsTest, FitTheirBoxes) {
     VUIModule& ui = V::UIModule();
 
     ui.OpenPanel<MBankPanel>();
+    RunFrames();
+    std::vector<float> tabSizes;
+    for (const Drive::UiNode& each : Drive::SurveyUi()) {
+        if (each.kind == "label" && each.node->parent()->name().starts_with("menu"))
+            tabSizes.push_back(each.node->Get<Platform::Label>()->fittedFontSize());
+    }
+    ASSERT_EQ(tabSizes.size(), 4u);
+    EXPECT_THAT(tabSizes, testing::Each(tabSizes.front())) << "the tabs' captions read at one size";
     for (const char* tab : {"menu2", "menu3", "menu4"}) {
         Tap(tab);
         Check(tab);

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include FT_FREETYPE_H
 
@@ -48,13 +49,15 @@ TEST_F(FontTest, DigitsTakeOneWidthAndSitInTheMiddleOfIt) {
 }
 
 /// A font of one glyph, "O": a circle of radius 150 about (250, 250), in four cubic curves, in a thousand units an em.
-std::string CircleFont() {
+/// A broken one calls a subroutine that the font does not have.
+std::string CircleFont(bool broken = false) {
     const auto number = [](int value) { return static_cast<char>(value + 139); };
     const auto offset = [](int value) {  // Four bytes, so that every offset is known in advance.
         return std::string{29, 0, 0, 0, static_cast<char>(value)};
     };
     std::string circle = {char(248), char(136), number(100),
                           char(247), char(142), 21};  // Width 500, move to (100, 250).
+    if (broken) circle += {number(0), 10};
     for (const int delta :
          {0, 83, 67, 67, 83, 0, 83, 0, 67, -67, 0, -83, 0, -83, -67, -67, -83, 0, -83, 0, -67, 67, 0, 83}) {
         circle += number(delta);
@@ -93,6 +96,30 @@ TEST(FontOutlineTest, CubicCurvesAreDrawnAsTheyAreShaped) {
         }
     }
     EXPECT_LT(worst, 10) << "in steps of the field, where one pixel is " << 127.5f / Font::kSpreadPixels;
+}
+
+struct BrokenFontPackage : TempFolder {
+    BrokenFontPackage() {
+        std::filesystem::create_directory(path() + "/fonts");
+        std::ofstream(path() + "/fonts/Quicksand-Bold.ttf", std::ios::binary) << CircleFont(true);
+    }
+};
+
+class BrokenFontTest : public PlatformTest {
+protected:
+    BrokenFontTest() : PlatformTest(Package()) {}
+
+    static const std::string& Package() {
+        static const BrokenFontPackage package;
+        return package.path();
+    }
+};
+
+TEST_F(BrokenFontTest, AGlyphThatCannotBeLoadedIsReportedOnce) {
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    EXPECT_FALSE(atlas.GlyphOf('O').page);
+    EXPECT_FALSE(atlas.GlyphOf('O').page);
+    EXPECT_EQ(logs().Count("U+004F cannot be loaded"), 1) << testing::PrintToString(logs().errors());
 }
 
 TEST(FontOutlineTest, AMalformedOutlineIsRefused) {

@@ -49,10 +49,13 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(breakUp("Win 4 levels", 0.1f), ElementsAre(3, 8));
     EXPECT_THAT(breakUp("Gagne 12,450 pièces d’or", 0.1f), ElementsAre(5, 13, 4));
     EXPECT_THAT(breakUp("Zeit 11:59:44\nLevel 12", 0.1f), ElementsAre(13, 8));
-    // A last word alone takes the one before along when both fit ("one two  three" does not), but leaves the line
-    // before a word.
+    // A last word alone takes the one before along when both fit ("one two  three" does not), but only where the line
+    // before keeps two words: a word alone in the middle reads worse than one at the end, and four words on three
+    // lines leave two alone whichever way they break.
     EXPECT_THAT(breakUp("Mostra dois pares de uma vez", 13), ElementsAre(20, 7));
     EXPECT_THAT(breakUp("Build or upgrade once", 6), ElementsAre(8, 7, 4));
+    EXPECT_THAT(breakUp("Remove dois tipos de obstáculo", 7), ElementsAre(11, 8, 9));
+    EXPECT_THAT(breakUp("¡Con un pase, la entrada es gratis!", 7.7f), ElementsAre(16, 10, 7));
     EXPECT_THAT(breakUp("Abra o zoo 2 vezes", 7), ElementsAre(10, 7));
 }
 
