@@ -29,7 +29,12 @@ bool IsManifest(std::string_view shortPath, std::string_view file) {
 }  // namespace
 
 bool IsCached(std::string_view shortPath, const Hash128& version) {
-    return Read(shortPath, version).has_value();
+    // A manifest is small, and is known by parsing it; a bundle is hashed a piece at a time, so it is never held whole.
+    if (version.isCounter()) return Read(shortPath, version).has_value();
+    if (!Files::StaysInside(shortPath)) return false;
+    if (Hash128::OfFile(FileOf(shortPath, version)) == version) return true;
+    const std::optional<std::string> shipped = Package::BundlePath(shortPath);
+    return shipped && Hash128::OfFile(*shipped) == version;
 }
 
 std::optional<std::string> Read(std::string_view shortPath, const Hash128& version) {

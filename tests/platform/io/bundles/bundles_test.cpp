@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstdio>
 
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/bundle_file.h"
@@ -155,6 +158,36 @@ TEST_F(BundlesTest, OnlyTheVersionAskedForIsCachedAndAHitNeedsNoNetwork) {
 
     ASSERT_TRUE(Files::Write(dataFolder() + "/bundles/ui/a.note/" + version.ToString(), "damaged"));
     EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
+}
+
+std::int64_t PeakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} << 10;
+}
+
+TEST_F(BundlesTest, CheckingALargeCachedBundleDoesNotHoldItInMemory) {
+    constexpr std::int64_t kSize = std::int64_t{64} << 20;
+    const std::string folder = dataFolder() + "/bundles/world/large";
+    const std::string written = folder + "/written";
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    {
+        // Written a piece at a time, so that making it does not raise the peak either.
+        std::string piece(std::size_t{1} << 20, 'x');
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(written.c_str(), "wb"), &std::fclose);
+        ASSERT_TRUE(file);
+        for (std::int64_t at = 0; at < kSize; at += SizeOf(piece)) {
+            piece[0] = static_cast<char>(at >> 20);
+            ASSERT_EQ(std::fwrite(piece.data(), 1, piece.size(), file.get()), piece.size());
+        }
+    }
+    const Hash128 version = Hash128::OfFile(written).value();
+    ASSERT_TRUE(Files::Rename(written, folder + "/" + version.ToString()));
+
+    const std::int64_t peak = PeakResidentBytes();
+    EXPECT_TRUE(BundleCache::IsCached("world/large", version));
+    EXPECT_LT(PeakResidentBytes() - peak, kSize / 2);
+    EXPECT_FALSE(BundleCache::IsCached("world/large", Hash128::Of("another")));
 }
 
 TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBehind) {
