@@ -65,13 +65,14 @@ std::string DraftFile(std::string_view shortPath, const Hash128& version) {
                                                         : Files::Join(CacheFolder(), "download"));
 }
 
-std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft) {
+std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
+                          const std::optional<Hash128>& arrived) {
     bool matches = false;
     if (version.isCounter()) {
         const std::optional<std::string> file = Files::Read(draft);
         matches = file && Matches(shortPath, version, *file);
     } else {
-        matches = Hash128::OfFile(draft) == version;
+        matches = (arrived ? arrived : Hash128::OfFile(draft)) == version;
     }
 
     const char* error = nullptr;

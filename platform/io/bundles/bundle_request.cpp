@@ -70,7 +70,7 @@ void BundleRequest::Receive() {
         _file = _download->TakeBody();
         return;
     }
-    _error = BundleCache::StoreDownload(_shortPath, _version, _draft);
+    _error = BundleCache::StoreDownload(_shortPath, _version, _draft, _download->fileHash());
     _isDownloaded = _error.empty();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/io/files.h"
 #include "platform/io/http.h"
 #include "tests/support/platform_test.h"
+#include "tools/backend/server.h"
 
 namespace Platform {
 namespace {
@@ -209,6 +210,29 @@ TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBeh
 
     served = file;
     EXPECT_EQ(NoteOf(download(SizeOf(file))->TakeBundle())->text, "new");
+    EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
+}
+
+TEST_F(BundlesTest, ABundleFromARealServerIsTakenOnlyWhenTheBytesThatCameHaveItsHash) {
+    Testing::TempFolder content;
+    const Backend::Server server{{.contentFolder = content.path()}};
+    Network::Current().SetPaced(true);
+    const std::string file = NoteFile("ui/a.note", "new");
+    ASSERT_TRUE(Files::Write(content.path() + "/android/ui/a.note", file));
+    const std::string folder = dataFolder() + "/bundles/ui/a.note";
+
+    const Hash128 other = Hash128::Of(NoteFile("ui/a.note", "old"));
+    const auto refused =
+        std::make_unique<BundleRequest>(server.contentUrl() + "/android/ui/a.note", "ui/a.note", other);
+    ASSERT_TRUE(RunUntil([&] { return refused->isDone(); }, 600));
+    EXPECT_THAT(refused->error(), testing::HasSubstr("not the version"));
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+
+    const Hash128 version = Hash128::Of(file);
+    const auto taken = std::make_unique<BundleRequest>(server.contentUrl() + "/android/ui/a.note", "ui/a.note", version,
+                                                       0, SizeOf(file));
+    ASSERT_TRUE(RunUntil([&] { return taken->isDone(); }, 600));
+    EXPECT_EQ(NoteOf(taken->TakeBundle())->text, "new");
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
 }
 
