@@ -95,9 +95,10 @@ HttpRequest::~HttpRequest() {
 bool HttpRequest::isDone() {
     if (_done || Time::frameCount() == _startFrame) return _done;
     if (std::optional<HttpResponse> response = Poll()) {
-        std::optional<Hash128> writtenHash = _transfer ? _transfer->writtenHash() : std::nullopt;
+        const bool isWritten = _transfer != nullptr;
+        std::optional<Hash128> writtenHash = isWritten ? _transfer->writtenHash() : std::nullopt;
         _transfer.reset();
-        _response = Answer(std::move(*response), writtenHash);
+        _response = Answer(std::move(*response), isWritten, writtenHash);
         _done = true;
     }
     return _done;
@@ -116,11 +117,11 @@ std::optional<HttpResponse> HttpRequest::Poll() {
 }
 
 /// Puts an answer that came whole where it was asked to go; a transfer has written its file as it went.
-HttpResponse HttpRequest::Answer(HttpResponse response, std::optional<Hash128> writtenHash) {
+HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash) {
     if (_file.empty()) return response;
 
     const auto failed = [&response] { return response.status == 0 || response.status >= 400; };
-    if (!failed() && !writtenHash) {
+    if (!failed() && !isWritten) {
         writtenHash = Hash128::Of(response.body);
         if (!Files::Write(_file, std::exchange(response.body, {}))) {
             response = NetworkError("Failed writing received data to disk/application");

@@ -85,7 +85,7 @@ private:
     HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes, std::string file);
 
     std::optional<HttpResponse> Poll();
-    HttpResponse Answer(HttpResponse response, std::optional<Hash128> writtenHash);
+    HttpResponse Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash);
 
     std::string _url;
     std::size_t _maxBytes;
