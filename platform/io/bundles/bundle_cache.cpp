@@ -86,6 +86,10 @@ std::string StoreDownload(std::string_view shortPath, const Hash128& version, co
     return error;
 }
 
+std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128& version) {
+    return Files::StaysInside(shortPath) ? Files::Read(FileOf(shortPath, version)) : std::nullopt;
+}
+
 bool Clear() {
     return Files::Remove(CacheFolder());
 }

@@ -29,6 +29,9 @@ std::string DraftFile(std::string_view shortPath, const Hash128& version);
 std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
                           const std::optional<Hash128>& arrived = std::nullopt);
 
+/// A file that `StoreDownload` has just taken, read without checking it again.
+std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128& version);
+
 /// Removes every download.
 bool Clear();
 
