@@ -95,8 +95,10 @@ HttpRequest::~HttpRequest() {
 bool HttpRequest::isDone() {
     if (_done || Time::frameCount() == _startFrame) return _done;
     if (std::optional<HttpResponse> response = Poll()) {
-        const bool isWritten = std::exchange(_transfer, nullptr) != nullptr;
-        _response = Answer(std::move(*response), isWritten);
+        const bool isWritten = _transfer != nullptr;
+        std::optional<Hash128> writtenHash = isWritten ? _transfer->writtenHash() : std::nullopt;
+        _transfer.reset();
+        _response = Answer(std::move(*response), isWritten, writtenHash);
         _done = true;
     }
     return _done;
@@ -115,17 +117,22 @@ std::optional<HttpResponse> HttpRequest::Poll() {
 }
 
 /// Puts an answer that came whole where it was asked to go; a transfer has written its file as it went.
-HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten) const {
+HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash) {
     if (_file.empty()) return response;
 
     const auto failed = [&response] { return response.status == 0 || response.status >= 400; };
-    if (!failed() && !isWritten && !Files::Write(_file, std::exchange(response.body, {}))) {
-        response = NetworkError("Failed writing received data to disk/application");
+    if (!failed() && !isWritten) {
+        writtenHash = Hash128::Of(response.body);
+        if (!Files::Write(_file, std::exchange(response.body, {}))) {
+            response = NetworkError("Failed writing received data to disk/application");
+        }
     }
     if (failed()) {
         response.body.clear();
         Files::Remove(_file);
+        writtenHash.reset();
     }
+    _fileHash = writtenHash;
     return response;
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/io/bundles/hash128.h"
+
 namespace Platform {
 
 class HttpTransfer;
@@ -75,12 +77,15 @@ public:
     /// The answer's bytes.
     const std::string& body() const { return _response.body; }
     std::string TakeBody() { return std::move(_response.body); }
+    /// For a download that is done without failure: the hash of its file, taken as the bytes were written, so that
+    /// nobody needs to read the file again to know it.
+    const std::optional<Hash128>& fileHash() const { return _fileHash; }
 
 private:
     HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes, std::string file);
 
     std::optional<HttpResponse> Poll();
-    HttpResponse Answer(HttpResponse response, bool isWritten) const;
+    HttpResponse Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash);
 
     std::string _url;
     std::size_t _maxBytes;
@@ -89,6 +94,7 @@ private:
     std::optional<double> _silentUntil;  ///< The time-out, in unscaled time.
     bool _done = false;
     HttpResponse _response{.status = 0};
+    std::optional<Hash128> _fileHash;
     std::optional<HttpResponse> _localAnswer;
     std::unique_ptr<HttpTransfer> _transfer;
 };

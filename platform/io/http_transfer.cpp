@@ -78,6 +78,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::
             _response = HttpResponse{.status = 0, .networkError = "Failed to open the file to write to"};
             return;
         }
+        _written.emplace();
     }
     curl_multi_add_handle(_transport->_multi, _easy);
 }
@@ -115,7 +116,9 @@ std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t coun
         self._received.append(data, bytes);
         return bytes;
     }
-    return std::fwrite(data, 1, bytes, self._file);
+    const std::size_t written = std::fwrite(data, 1, bytes, self._file);
+    self._written->Add({data, written});
+    return written;
 }
 
 void HttpTransfer::Attach(const HttpForm& form) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/io/bundles/hash128.h"
 #include "platform/io/http.h"
 
 struct curl_mime;
@@ -52,6 +53,8 @@ public:
     /// The answer, once, when it is there.
     std::optional<HttpResponse> Poll(int frame, bool paced);
     float progress() const;
+    /// For an answer written to a file: the hash of the bytes written, taken as they arrived.
+    std::optional<Hash128> writtenHash() const { return _written ? _written->result() : std::nullopt; }
 
 private:
     friend class HttpTransport;
@@ -67,6 +70,7 @@ private:
     std::size_t _arrived = 0;
     bool _isTooLong = false;
     std::FILE* _file = nullptr;
+    std::optional<Hash128Stream> _written;
     std::string _received;
     std::optional<HttpResponse> _response;
 };

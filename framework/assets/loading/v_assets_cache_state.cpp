@@ -1,5 +1,7 @@
 #include "framework/assets/loading/v_assets_cache_state.h"
 
+#include <algorithm>
+
 #include "framework/assets/v_assets_batch_info.h"
 #include "framework/assets/v_bundle.h"
 #include "framework/assets/v_load_module.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr char kLogName[] = "Trelix.VAssetsCacheState";
 constexpr int kServerRetries = 10;
 constexpr int kServerRetriesWhenRequired = 9999;
+/// The most that a batch listing may be, as for a manifest.
+constexpr std::int64_t kLargestListing = std::int64_t{1} << 20;
 
 /// The part of the state's window that a step fills, by `ECheckState`.
 struct StepShare {
@@ -182,7 +186,10 @@ void VAssetsCacheState::CacheBatchInfo() {
         if (!manifest) {
             Log::Error("{}> 缺少 {} 工程的Manifest……", kLogName, folder);
         } else if (manifest->Contains(kListing)) {
-            Queue(MakeUnit(folder, kListing, manifest->GetHash(kListing), manifest->GetSize(kListing)));
+            // A listing is read whole, so it is held to the small size of a manifest whatever its manifest says.
+            const std::int64_t listed = manifest->GetSize(kListing);
+            Queue(MakeUnit(folder, kListing, manifest->GetHash(kListing),
+                           listed > 0 ? std::min(listed, kLargestListing) : kLargestListing));
         }
     }
 }

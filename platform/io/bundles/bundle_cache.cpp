@@ -29,7 +29,12 @@ bool IsManifest(std::string_view shortPath, std::string_view file) {
 }  // namespace
 
 bool IsCached(std::string_view shortPath, const Hash128& version) {
-    return Read(shortPath, version).has_value();
+    // A manifest is small, and is known by parsing it; a bundle is hashed a piece at a time, so it is never held whole.
+    if (version.isCounter()) return Read(shortPath, version).has_value();
+    if (!Files::StaysInside(shortPath)) return false;
+    if (Hash128::OfFile(FileOf(shortPath, version)) == version) return true;
+    const std::optional<std::string> shipped = Package::BundlePath(shortPath);
+    return shipped && Hash128::OfFile(*shipped) == version;
 }
 
 std::optional<std::string> Read(std::string_view shortPath, const Hash128& version) {
@@ -60,13 +65,14 @@ std::string DraftFile(std::string_view shortPath, const Hash128& version) {
                                                         : Files::Join(CacheFolder(), "download"));
 }
 
-std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft) {
+std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
+                          const std::optional<Hash128>& arrived) {
     bool matches = false;
     if (version.isCounter()) {
         const std::optional<std::string> file = Files::Read(draft);
         matches = file && Matches(shortPath, version, *file);
     } else {
-        matches = Hash128::OfFile(draft) == version;
+        matches = (arrived ? arrived : Hash128::OfFile(draft)) == version;
     }
 
     const char* error = nullptr;
@@ -78,6 +84,10 @@ std::string StoreDownload(std::string_view shortPath, const Hash128& version, co
     if (!error) return {};
     Files::Remove(draft);
     return error;
+}
+
+std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128& version) {
+    return Files::StaysInside(shortPath) ? Files::Read(FileOf(shortPath, version)) : std::nullopt;
 }
 
 bool Clear() {

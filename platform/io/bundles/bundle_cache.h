@@ -25,7 +25,12 @@ bool Store(std::string_view shortPath, const Hash128& version, std::string_view 
 /// cache takes it.
 std::string DraftFile(std::string_view shortPath, const Hash128& version);
 /// Moves a download into the cache when it matches, and removes it otherwise. Empty on success, else what is wrong.
-std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft);
+/// `arrived` is the hash of the draft's bytes when it was kept as they were written; without it the draft is read.
+std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
+                          const std::optional<Hash128>& arrived = std::nullopt);
+
+/// A file that `StoreDownload` has just taken, read without checking it again.
+std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128& version);
 
 /// Removes every download.
 bool Clear();

@@ -57,7 +57,8 @@ float BundleRequest::progress() const {
 
 std::shared_ptr<AssetBundle> BundleRequest::TakeBundle() {
     if (!_done || failed()) return nullptr;
-    if (std::exchange(_isDownloaded, false)) _file = BundleCache::Read(_shortPath, _version).value_or("");
+    // Its hash was compared as it was stored, so it is not taken again.
+    if (std::exchange(_isDownloaded, false)) _file = BundleCache::ReadStored(_shortPath, _version).value_or("");
     return AssetBundle::Open(std::exchange(_file, {}));
 }
 
@@ -70,7 +71,7 @@ void BundleRequest::Receive() {
         _file = _download->TakeBody();
         return;
     }
-    _error = BundleCache::StoreDownload(_shortPath, _version, _draft);
+    _error = BundleCache::StoreDownload(_shortPath, _version, _draft, _download->fileHash());
     _isDownloaded = _error.empty();
 }
 

@@ -25,15 +25,33 @@ Hash128 Hash128::Of(std::string_view bytes) {
 std::optional<Hash128> Hash128::OfFile(const std::string& path) {
     constexpr std::size_t kPiece = 1 << 16;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-    const std::unique_ptr<XXH3_state_t, XXH_errorcode (*)(XXH3_state_t*)> state(XXH3_createState(), &XXH3_freeState);
-    if (!file || !state || XXH3_128bits_reset(state.get()) != XXH_OK) return std::nullopt;
+    if (!file) return std::nullopt;
 
+    Hash128Stream stream;
     std::vector<char> piece(kPiece);
     while (const std::size_t read = std::fread(piece.data(), 1, piece.size(), file.get())) {
-        if (XXH3_128bits_update(state.get(), piece.data(), read) != XXH_OK) return std::nullopt;
+        stream.Add({piece.data(), read});
     }
     if (std::ferror(file.get())) return std::nullopt;
-    return FromDigest(XXH3_128bits_digest(state.get()));
+    return stream.result();
+}
+
+struct Hash128Stream::State {
+    std::unique_ptr<XXH3_state_t, XXH_errorcode (*)(XXH3_state_t*)> xxh{XXH3_createState(), &XXH3_freeState};
+    bool isGood = xxh && XXH3_128bits_reset(xxh.get()) == XXH_OK;
+};
+
+Hash128Stream::Hash128Stream() : _state(std::make_unique<State>()) {}
+
+Hash128Stream::~Hash128Stream() = default;
+
+void Hash128Stream::Add(std::string_view bytes) {
+    if (_state->isGood) _state->isGood = XXH3_128bits_update(_state->xxh.get(), bytes.data(), bytes.size()) == XXH_OK;
+}
+
+std::optional<Hash128> Hash128Stream::result() const {
+    if (!_state->isGood) return std::nullopt;
+    return FromDigest(XXH3_128bits_digest(_state->xxh.get()));
 }
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {

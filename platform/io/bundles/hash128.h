@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,23 @@ struct Hash128 {
     std::string ToString() const;
 
     bool operator==(const Hash128&) const = default;
+};
+
+/// The hash of bytes that come a piece at a time: the same as `Hash128::Of` of them all.
+class Hash128Stream {
+public:
+    Hash128Stream();
+    ~Hash128Stream();
+    Hash128Stream(const Hash128Stream&) = delete;
+    Hash128Stream& operator=(const Hash128Stream&) = delete;
+
+    void Add(std::string_view bytes);
+    /// Of what has been added so far. Nothing when the hash could not be kept.
+    std::optional<Hash128> result() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace Platform

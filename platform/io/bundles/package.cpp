@@ -7,9 +7,13 @@
 namespace Platform::Package {
 
 std::optional<std::string> ReadBundle(std::string_view shortPath) {
+    const std::optional<std::string> path = BundlePath(shortPath);
+    return path ? Files::Read(*path) : std::nullopt;
+}
+
+std::optional<std::string> BundlePath(std::string_view shortPath) {
     if (!Files::StaysInside(shortPath)) return std::nullopt;
-    const std::string root = Files::Join(Runtime::Current().options().packageFolder, kBundleRoot);
-    return Files::Read(Files::Join(root, shortPath));
+    return Files::Join(Files::Join(Runtime::Current().options().packageFolder, kBundleRoot), shortPath);
 }
 
 std::shared_ptr<Asset> LoadAsset(std::string_view reference) {

@@ -16,6 +16,8 @@ inline constexpr std::string_view kBundleRoot = "android";
 inline constexpr std::string_view kBuiltInFolder = "builtin";
 
 std::optional<std::string> ReadBundle(std::string_view shortPath);
+/// Where `ReadBundle` reads from; nothing for a path that leaves the package.
+std::optional<std::string> BundlePath(std::string_view shortPath);
 
 /// An asset by short path, or a part of one by "path#part", with all that it needs. Null when there is none.
 std::shared_ptr<Asset> LoadAsset(std::string_view reference);

@@ -163,6 +163,17 @@ TEST_F(CachingTest, TheNextBatchIsCachedInTheBackground) {
     EXPECT_TRUE(extra->hasLocalCache());
 }
 
+TEST_F(CachingTest, AListingLargerThanAManifestMayBeFailsToDownloadWhateverItsManifestSays) {
+    // Over a megabyte once encoded, though valid, and naming nothing for the first batch.
+    std::vector<std::string> names;
+    for (int i = 0; i < 80'000; ++i) names.push_back(Hash128::Of(std::to_string(i)).ToString());
+    published.Add(kListing, Listing({0, 0, 0}, std::move(names)));
+    ASSERT_GT(Files::Read(published.FileOf(kListing))->size(), std::size_t{1} << 20);
+
+    EXPECT_EQ(Start(), kShipped);
+    EXPECT_THAT(server->requests(), Contains(kRoot + kListing));
+}
+
 TEST_F(CachingTest, AListingIsCheckedBeforeItIsBelieved) {
     const auto listing =
         std::static_pointer_cast<VAssetsBatchInfo>(DecodeAsset(kListing, Listing({0, 1, 2, 9}, {"a", "b", "c"}), {}));

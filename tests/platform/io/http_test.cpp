@@ -131,6 +131,8 @@ TEST_F(HttpTest, ADownloadIsWrittenToItsFileAndOnlyAWholeOneIsKept) {
         EXPECT_EQ(request->failed(), kept.empty()) << url;
         EXPECT_EQ(request->body(), "") << url;
         EXPECT_EQ(Files::Read(file).value_or(""), kept) << url;
+        // Taken as the bytes were written, whether they came a piece at a time or whole.
+        EXPECT_EQ(request->fileHash(), kept.empty() ? std::nullopt : std::optional(Hash128::Of(kept))) << url;
         Files::Remove(file);
     }
 

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstdio>
 
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/bundle_file.h"
@@ -8,6 +11,7 @@
 #include "platform/io/files.h"
 #include "platform/io/http.h"
 #include "tests/support/platform_test.h"
+#include "tools/backend/server.h"
 
 namespace Platform {
 namespace {
@@ -157,6 +161,36 @@ TEST_F(BundlesTest, OnlyTheVersionAskedForIsCachedAndAHitNeedsNoNetwork) {
     EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
 }
 
+std::int64_t PeakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} << 10;
+}
+
+TEST_F(BundlesTest, CheckingALargeCachedBundleDoesNotHoldItInMemory) {
+    constexpr std::int64_t kSize = std::int64_t{64} << 20;
+    const std::string folder = dataFolder() + "/bundles/world/large";
+    const std::string written = folder + "/written";
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    {
+        // Written a piece at a time, so that making it does not raise the peak either.
+        std::string piece(std::size_t{1} << 20, 'x');
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(written.c_str(), "wb"), &std::fclose);
+        ASSERT_TRUE(file);
+        for (std::int64_t at = 0; at < kSize; at += SizeOf(piece)) {
+            piece[0] = static_cast<char>(at >> 20);
+            ASSERT_EQ(std::fwrite(piece.data(), 1, piece.size(), file.get()), piece.size());
+        }
+    }
+    const Hash128 version = Hash128::OfFile(written).value();
+    ASSERT_TRUE(Files::Rename(written, folder + "/" + version.ToString()));
+
+    const std::int64_t peak = PeakResidentBytes();
+    EXPECT_TRUE(BundleCache::IsCached("world/large", version));
+    EXPECT_LT(PeakResidentBytes() - peak, kSize / 2);
+    EXPECT_FALSE(BundleCache::IsCached("world/large", Hash128::Of("another")));
+}
+
 TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBehind) {
     const std::string file = NoteFile("ui/a.note", "new");
     const Hash128 version = Hash128::Of(file);
@@ -176,6 +210,29 @@ TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBeh
 
     served = file;
     EXPECT_EQ(NoteOf(download(SizeOf(file))->TakeBundle())->text, "new");
+    EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
+}
+
+TEST_F(BundlesTest, ABundleFromARealServerIsTakenOnlyWhenTheBytesThatCameHaveItsHash) {
+    Testing::TempFolder content;
+    const Backend::Server server{{.contentFolder = content.path()}};
+    Network::Current().SetPaced(true);
+    const std::string file = NoteFile("ui/a.note", "new");
+    ASSERT_TRUE(Files::Write(content.path() + "/android/ui/a.note", file));
+    const std::string folder = dataFolder() + "/bundles/ui/a.note";
+
+    const Hash128 other = Hash128::Of(NoteFile("ui/a.note", "old"));
+    const auto refused =
+        std::make_unique<BundleRequest>(server.contentUrl() + "/android/ui/a.note", "ui/a.note", other);
+    ASSERT_TRUE(RunUntil([&] { return refused->isDone(); }, 600));
+    EXPECT_THAT(refused->error(), testing::HasSubstr("not the version"));
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty());
+
+    const Hash128 version = Hash128::Of(file);
+    const auto taken = std::make_unique<BundleRequest>(server.contentUrl() + "/android/ui/a.note", "ui/a.note", version,
+                                                       0, SizeOf(file));
+    ASSERT_TRUE(RunUntil([&] { return taken->isDone(); }, 600));
+    EXPECT_EQ(NoteOf(taken->TakeBundle())->text, "new");
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
 }
 
