@@ -133,6 +133,8 @@ TEST_F(SceneRecordTest, LevelsOutOfRangeInADamagedSaveAreBroughtBack) {
         EXPECT_LE(building->uiLevel(), building->dataLevel()) << building->key();
         EXPECT_LE(building->dataLevel(), building->row()->upGradeCount) << building->key();
     }
+    EXPECT_TRUE(logs().Contains("_dataLevel"));
+    EXPECT_TRUE(logs().Contains("_uiLevel"));
 }
 
 TEST_F(SceneRecordTest, ADamagedSaveKeepsNoMoreOfABuildingThanItsRowAllows) {
