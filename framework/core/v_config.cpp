@@ -50,8 +50,13 @@ bool ParseSwitch(std::string_view value) {
 }
 
 float ParseTimeScale(std::string_view value) {
-    const float scale = Text::ParseFloat(value).value_or(1);
-    return std::isfinite(scale) && scale >= 0 ? scale : 1;
+    float scale = Text::ParseFloat(value).value_or(-1);
+    if (!std::isfinite(scale) || scale < 0) {
+        Log::Warning("TIME_SCALE {} is no speed, and is read as 1", value);
+        return 1;
+    }
+    KeepInRange("TIME_SCALE", scale, 0, Time::kFastestScale);
+    return scale;
 }
 
 SystemLanguage InitialLanguage() {

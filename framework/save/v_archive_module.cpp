@@ -69,6 +69,10 @@ void VArchiveModule::ReadJson(const std::string& json) {
     const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());
     _userPropertiesKeyList.resize(pairs);
     _userPropertiesValueList.resize(pairs);
+    if (_logCacheList.size() > kMostCachedLogs) {
+        Log::Warning("_logCacheList holds {} records, and keeps the newest {}", _logCacheList.size(), kMostCachedLogs);
+        _logCacheList.erase(_logCacheList.begin(), _logCacheList.end() - kMostCachedLogs);
+    }
 }
 
 std::string VArchiveModule::ToJsonText() const {

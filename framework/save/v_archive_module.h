@@ -76,6 +76,8 @@ public:
     std::vector<std::string>& userPropertiesKeyList() { return _userPropertiesKeyList; }
     std::vector<std::string>& userPropertiesValueList() { return _userPropertiesValueList; }
     std::vector<std::string>& logCacheList() { return _logCacheList; }
+    /// A save that is read keeps no more than the newest of these records.
+    static constexpr std::size_t kMostCachedLogs = 5000;
 
     // Facts of this installation, kept in the preferences beside the record.
     static int currentVersionCompleteLaunchTimes();

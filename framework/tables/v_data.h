@@ -85,6 +85,19 @@ public:
         return true;
     }
 
+    /// Keeps the first `most` records of that key and deletes the rest. Returns how many it deleted.
+    std::ptrdiff_t KeepFirst(int key, std::ptrdiff_t most) {
+        Records* records = index().Find(key);
+        if (!records || std::ssize(*records) <= most) return 0;
+        const Records dropped(records->begin() + std::max<std::ptrdiff_t>(most, 0), records->end());
+        records->resize(records->size() - dropped.size());
+        std::erase_if(_dataList, [&](const Record& data) {
+            return data->key() == key && std::find(records->begin(), records->end(), data) == records->end();
+        });
+        if (records->empty()) index().Remove(key);
+        return std::ssize(dropped);
+    }
+
     void Fields(FieldVisitor& field) {
         if (field.isReading()) _dict.reset();
         field("_dataList", _dataList);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -76,11 +77,26 @@ Json Encode(const Rect& rect) {
     return Encode(Vec4(rect.min(), rect.size()));
 }
 
-void ReadLenientInt(std::string_view name, std::int64_t number, int& value) {
-    // A save or a message read leniently loses no more than the one number that lies beyond 32 bits.
-    value = static_cast<int>(
-        std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    if (value != number) Log::Warning("{} {} does not fit in 32 bits, and is read as {}", name, number, value);
+// A save or a message read leniently loses no more than the one number that does not fit its field: a fraction is
+// cut toward zero, and a number beyond the field's range becomes the nearest value the field holds.
+template <typename T>
+void ReadLenientWhole(std::string_view name, const Json& member, T& value) {
+    constexpr std::int64_t kLowest = std::numeric_limits<T>::min(), kHighest = std::numeric_limits<T>::max();
+    std::int64_t whole = 0;
+    bool exact = true;
+    if (member.isInt()) {
+        whole = member.AsInt64();
+    } else {
+        const double number = member.AsDouble();
+        exact = number == std::trunc(number) && number >= -0x1p63 && number < 0x1p63;
+        whole = number >= 0x1p63   ? std::numeric_limits<std::int64_t>::max()
+                : number < -0x1p63 ? std::numeric_limits<std::int64_t>::min()
+                                   : static_cast<std::int64_t>(number);
+    }
+    value = static_cast<T>(std::clamp(whole, kLowest, kHighest));
+    if (exact && value == whole) return;
+    Log::Warning("{} {} does not fit in {} bits as a whole number, and is read as {}", name, member.Dump(),
+                 sizeof(T) * 8, value);
 }
 
 }  // namespace
@@ -104,8 +120,11 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         const Json* member = _source->Find(name);
         if (!member) return access.readAbsent(name, value, _context);
         if (_context.strict) _readMembers.push_back(member);
-        if (&access == &kAccess<int> && !_context.strict && member->isInt()) {
-            return ReadLenientInt(name, member->AsInt64(), *static_cast<int*>(value));
+        if (!_context.strict && member->isNumber()) {
+            if (&access == &kAccess<int>) return ReadLenientWhole(name, *member, *static_cast<int*>(value));
+            if (&access == &kAccess<std::int64_t>) {
+                return ReadLenientWhole(name, *member, *static_cast<std::int64_t*>(value));
+            }
         }
         access.read(*member, value, _context);
     } catch (const JsonError& error) {

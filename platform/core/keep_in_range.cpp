@@ -32,4 +32,14 @@ bool KeepInRange(std::string_view field, float& value, float lowest, float highe
     return KeepNumberInRange(field, value, lowest, highest);
 }
 
+bool KeepNoLaterThan(std::string_view field, std::string& stamp, DateTime latest) {
+    const std::optional<DateTime> time = DateTime::Parse(stamp);
+    if (!time || *time <= latest) return false;
+
+    const std::string kept = latest.ToString();
+    Log::Warning("{} {} lies later than {}, and is read as {}", field, stamp, kept, kept);
+    stamp = kept;
+    return true;
+}
+
 }  // namespace Platform

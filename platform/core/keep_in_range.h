@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/core/date_time.h"
 
 namespace Platform {
 
@@ -12,5 +15,8 @@ bool KeepInRange(std::string_view field, int& value, int lowest, int highest);
 bool KeepInRange(std::string_view field, std::int64_t& value, std::int64_t lowest, std::int64_t highest);
 /// Not a number counts as outside, and becomes `lowest`.
 bool KeepInRange(std::string_view field, float& value, float lowest, float highest);
+/// A stamp kept as date-time text that lies later than `latest` becomes `latest`, with one warning naming the field.
+/// Text that is no date is left as it is: it already counts as long past.
+bool KeepNoLaterThan(std::string_view field, std::string& stamp, DateTime latest);
 
 }  // namespace Platform

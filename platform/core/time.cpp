@@ -55,8 +55,7 @@ float timeScale() {
 }
 
 void SetTimeScale(float scale) {
-    constexpr float kFastest = 100;
-    clocks().scale = scale > 0 ? std::min(scale, kFastest) : 0;
+    clocks().scale = scale > 0 ? std::min(scale, kFastestScale) : 0;
 }
 
 void BeginFrame(double seconds) {

@@ -18,7 +18,8 @@ double preciseTime();
 double preciseUnscaledTime();
 
 float timeScale();
-/// Counts from the next frame on.
+constexpr float kFastestScale = 100;
+/// Counts from the next frame on, at most `kFastestScale`.
 void SetTimeScale(float scale);
 
 /// For the frame loop.

@@ -6,6 +6,7 @@
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 namespace {
@@ -104,8 +105,8 @@ void MBuildingData::UITakeBack() {
 
 void MBuildingData::KeepLevelsInRange() {
     if (!row()) return;
-    _dataLevel = std::clamp(_dataLevel, 0, std::max(0, row()->upGradeCount));
-    _uiLevel = std::clamp(_uiLevel, 0, _dataLevel);
+    KeepInRange("_buildingDict _dataLevel", _dataLevel, 0, std::max(0, row()->upGradeCount));
+    KeepInRange("_buildingDict _uiLevel", _uiLevel, 0, _dataLevel);
 }
 
 std::string MBuildingData::PathOf(std::vector<std::string> BuildingRowData::*files, int lv) const {

@@ -9,6 +9,7 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "platform/core/keep_in_range.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace Menagerie {
@@ -99,6 +100,16 @@ void MSceneData::Step1_InitAndAdjustAreaDatas() {
 }
 
 void MSceneData::Step2_InitAndAdjustBuildingsDatas() {
+    // Each record placed becomes a model, so a damaged save keeps no more of a building than its row allows.
+    for (const int buildingKey : _buildingDict.GetKeys()) {
+        const BuildingRowData* row = Tables::GetRow<BuildingRowData>(buildingKey);
+        if (!row) continue;
+        const std::ptrdiff_t dropped = _buildingDict.KeepFirst(buildingKey, row->count);
+        if (dropped > 0) {
+            Log::Warning("_buildingDict holds {} records of building {}, whose row allows {}; the first {} are kept",
+                         dropped + row->count, buildingKey, row->count, row->count);
+        }
+    }
     for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
         const bool isDue = row.scenID == key() && IsGrantedBuilding(row) && IsAreaShown(row.area);
         if (isDue && !_buildingDict.HasData(row.key)) _buildingDict.AddData(std::make_shared<MBuildingData>(row.key));

@@ -35,9 +35,18 @@ TEST_F(ConfigTest, NumbersAreKeptInRange) {
     EXPECT_THAT(logs().warnings(),
                 ElementsAre(testing::StartsWith("WWW_SYNC_NUM 5"), testing::StartsWith("WWW_SYNC_NUM 500"),
                             testing::StartsWith("WWW_SYNC_NUM many")));
-    for (const auto& [text, scale] : {std::pair{"2.5", 2.5f}, {"-1", 1}, {"0", 0}, {"inf", 1}, {"nan", 1}, {"x", 1}}) {
-        Read(std::string("TIME_SCALE=") + text);
+    logs().Take(LogLevel::Warning);
+    for (const auto& [text, scale, isMended] : {std::tuple{"2.5", 2.5f, false},
+                                                {"0", 0, false},
+                                                {"100", 100, false},
+                                                {"500", 100, true},
+                                                {"-1", 1, true},
+                                                {"inf", 1, true},
+                                                {"nan", 1, true},
+                                                {"x", 1, true}}) {
+        EXPECT_EQ(Read(std::string("TIME_SCALE=") + text).time_scale, scale) << text;
         EXPECT_EQ(Time::timeScale(), scale) << text;
+        EXPECT_EQ(logs().Take(LogLevel::Warning).size(), isMended ? 1u : 0u) << text;
     }
 }
 

@@ -32,6 +32,22 @@ TEST_F(ArchiveTest, AStoredRecordIsReadLeniently) {
     EXPECT_THAT(V::ArchiveModule().userPropertiesKeyList(), ElementsAre("a"));
 }
 
+TEST_F(ArchiveTest, AStoredQueueOfStatisticsKeepsItsNewestRecords) {
+    constexpr int kMost = VArchiveModule::kMostCachedLogs;
+    for (const int stored : {kMost, kMost + 2}) {
+        Json records;
+        for (int i = 0; i < stored; ++i) records.Push(fmt::format("&n={}", i));
+        Prefs().SetString(kSaveKey, Json(Json::Object{{"_logCacheList", records}}).Dump());
+        const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+
+        const std::vector<std::string>& queue = record->logCacheList();
+        ASSERT_EQ(std::ssize(queue), kMost) << stored;
+        EXPECT_EQ(queue.front(), fmt::format("&n={}", stored - kMost));
+        EXPECT_EQ(queue.back(), fmt::format("&n={}", stored - 1));
+        EXPECT_EQ(logs().Take(LogLevel::Warning).size(), stored > kMost ? 1u : 0u) << stored;
+    }
+}
+
 TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
     for (const std::string text : {R"({"bind_platform_id":"account-4711","_logCacheList":[)",
                                    R"({"bind_platform_id":"account-4711","_logCacheList":7})", "[1]"}) {

@@ -176,6 +176,17 @@ TEST_F(SalePacksTest, SavedKeysWithNoRowAreDropped) {
     EXPECT_EQ(Packs().TryPopSalePack(), kVault);
 }
 
+TEST_F(SalePacksTest, AStampInTheFutureHoldsAGroupBackNoLongerThanItsCoolDown) {
+    LoadSave(R"({"_saleGroupArgsDict": {"_dataList": [{"groupId": 2, "waitingPopKey": [20001],
+                 "lastPopTimeStr": "2999-01-01 00:00:00", "lastBeginShowTimeStr": "2999-01-01 00:00:00"}]}})");
+    SetCount(EItem::GAMESTAGE, kStageWithEveryGroup);
+    EXPECT_TRUE(logs().Contains("lastPopTimeStr"));
+    EXPECT_TRUE(logs().Contains("lastBeginShowTimeStr"));
+    EXPECT_EQ(Packs().TryPopSalePack(), std::nullopt);
+    PassMinutes(Row(kVault).coolDown);
+    EXPECT_EQ(Packs().TryPopSalePack(), kVault);
+}
+
 TEST_F(SalePacksTest, TheMarkStandsForAScarceItemOrElseForAPackAboutToEnd) {
     Offer({kWelcome, kWickmoor});
     Packs().onSalepackMarkChanged.Subscribe(*this, [](bool) {});

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
@@ -84,18 +85,43 @@ TEST(FieldsTest, KeepsDefaultsAndRefusesWrongShapes) {
     }
 }
 
-TEST_F(CoreTest, ALenientReadSaturatesAnIntBeyond32BitsAndNamesIt) {
+TEST_F(CoreTest, ALenientReadBringsAnyNumberIntoAWholeFieldAndNamesIt) {
     struct Counted {
         int count = 0;
-        void Fields(FieldVisitor& field) { field("count", count); }
-    } record;
-    for (const auto& [text, expected] :
-         {std::pair{R"({"count":9223372036854775807})", 2147483647}, {R"({"count":-2147483649})", -2147483647 - 1}}) {
+        std::int64_t ticks = 0;
+        void Fields(FieldVisitor& field) {
+            field("count", count);
+            field("ticks", ticks);
+        }
+    };
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max(),
+                           kLeast = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* text;
+        const char* field;
+        std::int64_t expected;  // A fraction is cut toward zero.
+    };
+    for (const auto& [text, field, expected] : {
+             Case{R"({"count":9223372036854775807})", "count", 2147483647},
+             {R"({"count":-2147483649})", "count", -2147483648LL},
+             {R"({"count":2147483648.0})", "count", 2147483647},
+             {R"({"count":-7.9})", "count", -7},
+             {R"({"count":1e300})", "count", 2147483647},
+             {R"({"ticks":9223372036854775808})", "ticks", kMost},
+             {R"({"ticks":-1e19})", "ticks", kLeast},
+             {R"({"ticks":12.5})", "ticks", 12},
+         }) {
+        Counted record;
         FromJson(Json::Parse(text), record);
-        EXPECT_EQ(record.count, expected) << text;
-        EXPECT_THAT(logs().Take(LogLevel::Warning), ElementsAre(testing::HasSubstr("count"))) << text;
+        EXPECT_EQ(std::string_view(field) == "count" ? record.count : record.ticks, expected) << text;
+        EXPECT_THAT(logs().Take(LogLevel::Warning), ElementsAre(testing::HasSubstr(field))) << text;
         EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError) << text;
     }
+    Counted record;
+    FromJson(Json::Parse(R"({"count":-3.0,"ticks":639080388000000001})"), record);
+    EXPECT_EQ(record.count, -3);
+    EXPECT_EQ(record.ticks, 639080388000000001);
+    EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST(MathTest, EulerAnglesReadBackAsSet) {

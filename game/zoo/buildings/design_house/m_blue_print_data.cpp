@@ -88,6 +88,10 @@ bool MBluePrintData::CancelPreBlurPrintData() {
 
 void MBluePrintData::KeepNumbersInRange() {
     KeepInRange("_mBluePrintDatas _speed", _speed, 1, 2);
+    // Research that began now would end no later than its time in the table.
+    if (const WorkshopRowData* blueprint = row(); blueprint && !isEmpty()) {
+        KeepNoLaterThan("_mBluePrintDatas _remainTime", _remainTime, Clock::Now().AddSeconds(blueprint->time));
+    }
 }
 
 void MBluePrintData::Fields(FieldVisitor& field) {

@@ -133,6 +133,32 @@ TEST_F(SceneRecordTest, LevelsOutOfRangeInADamagedSaveAreBroughtBack) {
         EXPECT_LE(building->uiLevel(), building->dataLevel()) << building->key();
         EXPECT_LE(building->dataLevel(), building->row()->upGradeCount) << building->key();
     }
+    EXPECT_TRUE(logs().Contains("_dataLevel"));
+    EXPECT_TRUE(logs().Contains("_uiLevel"));
+}
+
+TEST_F(SceneRecordTest, ADamagedSaveKeepsNoMoreOfABuildingThanItsRowAllows) {
+    const int most = V::RowData<BuildingRowData>(kFlowerBed)->count;
+    const auto bed = record().CreatBuildingData(kFlowerBed);
+    bed->DataBuy();
+    bed->DataSet();
+    bed->SavePos({21, 0, 5});
+    Load();
+    Json save = Json::Parse(M::Archive().ToJsonText());
+    for (Json& scene : save.Find("_sceneDict")->Find("_dataList")->AsArray()) {
+        Json& buildings = *scene.Find("_buildingDict")->Find("_dataList");
+        for (const Json& building : Json::Array(buildings.AsArray())) {
+            if (building.Find("_key")->AsInt() != kFlowerBed) continue;
+            for (int copy = 0; copy < 20000; ++copy) buildings.Push(building);
+        }
+    }
+    LoadSave(save.Dump());
+
+    EXPECT_EQ(std::ssize(record().buildingDict().GetDatas(kFlowerBed)), most);
+    EXPECT_THAT(logs().Take(LogLevel::Warning),
+                testing::Contains(testing::AllOf(testing::HasSubstr("_buildingDict"), testing::HasSubstr("40001"))));
+    ASSERT_TRUE(zoo().GetBuildingModel(kFlowerBed));
+    EXPECT_EQ(zoo().GetBuildingModel(kFlowerBed)->position(), Vec3(21, 0, 5));
 }
 
 TEST_F(SceneRecordTest, ACycleOutOfRangeInADamagedSaveIsBroughtBackAndOpensAgain) {

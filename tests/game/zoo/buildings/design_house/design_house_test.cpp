@@ -280,6 +280,16 @@ TEST_F(DesignHouseTest, ADamagedSlotListStillGivesTheBuilding) {
     EXPECT_TRUE(RecordOf(kPagoda));
 }
 
+TEST_F(DesignHouseTest, ResearchEndingInTheFarFutureTakesNoLongerThanItsTable) {
+    LoadSave(R"({"_mBluePrintDatas": [{"_id": 1, "_preWorkShopID": 10001, "_beginTime": "2999-01-01 00:00:00",
+                 "_remainTime": "2999-01-01 00:00:00", "_speed": 1}]})");
+    EXPECT_TRUE(logs().Contains("_remainTime"));
+    ASSERT_TRUE(slot().row());
+    EXPECT_GT(slot().timeLeft().totalSeconds(), 0);
+    EXPECT_LE(slot().timeLeft().totalSeconds(), slot().row()->time);
+    EXPECT_GT(slot().finishPrice(), 0);
+}
+
 TEST_F(DesignHouseTest, TextsFitTheirBoxes) {
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::German}) {
         const auto look = [&](std::string_view what) {
