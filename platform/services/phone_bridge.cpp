@@ -71,9 +71,10 @@ void PhoneBridge::ShowAd(const std::string& type) {
         return close();
     }
 
-    _sheet.Show({.title = type == kVideo ? "Rewarded video" : "Advertisement",
-                 .note = "Stand-in: no real advertisement is shown",
-                 .dismiss = {"Close", {*this, close}}});
+    const SheetTexts& texts = SheetTexts::Current();
+    _sheet.Show({.title = type == kVideo ? texts.rewardedVideo : texts.advertisement,
+                 .note = texts.adNote,
+                 .dismiss = {"close", texts.close, {*this, close}}});
     CountDown(type, static_cast<int>(kAdSeconds));
 }
 
@@ -83,7 +84,8 @@ void PhoneBridge::CountDown(const std::string& type, int secondsLeft) {
         Delay(_playingAd, 1, [=, this] { CountDown(type, secondsLeft - 1); });
         return;
     }
-    _sheet.SetHeadline(type == kVideo ? "Reward earned" : "Thanks for waiting");
+    const SheetTexts& texts = SheetTexts::Current();
+    _sheet.SetHeadline(type == kVideo ? texts.rewardEarned : texts.thanksForWaiting);
     if (type == kVideo) SendAdEvent(type, "onRewarded");
 }
 
@@ -100,11 +102,12 @@ void PhoneBridge::AskToExit() {
     const auto answer = [this](const char* word) {
         return Callback<>(*this, [this, word] { SendMessage("GetExitListenerCallBack", word); });
     };
+    const SheetTexts& texts = SheetTexts::Current();
     _sheet.Show({.title = Application::productName(),
-                 .headline = "Leave the game?",
-                 .note = "Stand-in for the phone’s own dialog",
-                 .dismiss = {"Stay", answer("onNo")},
-                 .accept = {"Leave", answer("onExit")}});
+                 .headline = texts.leaveTheGame,
+                 .note = texts.exitNote,
+                 .dismiss = {"stay", texts.stay, answer("onNo")},
+                 .accept = {"leave", texts.leave, answer("onExit")}});
 }
 
 }  // namespace Platform

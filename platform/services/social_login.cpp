@@ -60,11 +60,12 @@ void SocialLogin::Decide(Callback<Reply> decided) {
     if (loginReply == Reply::StaySilent) return;
     if (loginReply != Reply::AskThePlayer) return answer(loginReply);
 
-    _sheet.Show({.title = "Sign in",
+    const SheetTexts& texts = SheetTexts::Current();
+    _sheet.Show({.title = texts.signIn,
                  .headline = kUserName,
-                 .note = "Test account: no real account is used",
-                 .dismiss = {"Cancel", {*this, [answer] { answer(Reply::Cancel); }}},
-                 .accept = {"Sign in", {*this, [answer] { answer(Reply::Succeed); }}}});
+                 .note = texts.accountNote,
+                 .dismiss = {"cancel", texts.cancel, {*this, [answer] { answer(Reply::Cancel); }}},
+                 .accept = {"sign_in", texts.signIn, {*this, [answer] { answer(Reply::Succeed); }}}});
 }
 
 void SignInWithApple::Login(Callback<const AppleSignIn&> done) {

@@ -103,11 +103,14 @@ void Store::InitiatePurchase(const StoreProduct& product) {
         case Reply::StaySilent: return;
         case Reply::AskThePlayer: break;
     }
+    const SheetTexts& texts = SheetTexts::Current();
     _sheet.Show({.title = product.definition.title,
                  .headline = product.localizedPriceString,
-                 .note = "Test store: nothing is charged",
-                 .dismiss = {"Cancel", {*this, [=, this] { Refuse(product, PurchaseFailureReason::UserCancelled); }}},
-                 .accept = {"Buy", {*this, [=, this] { Pay(product); }}}});
+                 .note = texts.storeNote,
+                 .dismiss = {"cancel",
+                             texts.cancel,
+                             {*this, [=, this] { Refuse(product, PurchaseFailureReason::UserCancelled); }}},
+                 .accept = {"buy", texts.buy, {*this, [=, this] { Pay(product); }}}});
 }
 
 void Store::RestoreTransactions(Callback<bool> done) {

@@ -1,7 +1,6 @@
 #include "platform/services/system_sheet.h"
 
 #include "platform/core/runtime.h"
-#include "platform/core/text.h"
 #include "platform/host/input.h"
 #include "platform/io/bundles/package.h"
 #include "platform/scene/object_template.h"
@@ -9,6 +8,10 @@
 #include "platform/ui/label.h"
 
 namespace Platform {
+
+SheetTexts& SheetTexts::Current() {
+    return Runtime::Get<SheetTexts>();
+}
 
 SystemSheet::~SystemSheet() {
     Hide();
@@ -47,7 +50,7 @@ void SystemSheet::Hide() {
 void SystemSheet::Bind(std::string_view slot, const Choice& choice) {
     const Ref<Node> node = _root->FindDeep(slot);
     node->SetActive(!choice.caption.empty());
-    node->SetName(Text::Replace(Text::ToLower(choice.caption), " ", "_"));
+    node->SetName(choice.name);
     node->GetInChildren<Label>(Search::IncludeInactive)->SetText(choice.caption);
     node->Get<Button>()->onClick.Subscribe(_showing, [this, action = choice.action] { Choose(action); });
 }

@@ -77,6 +77,7 @@ void MEntry::AddAllModules() {
 }
 
 void MEntry::LaunchComplete() {
+    GiveSheetTexts();
     M::Archive().KeepNumbersInRange();
     M::Archive().scenDict().InitAndAdjust();
     MStatisticsModule::ModuleInstance().SendLaunchData();

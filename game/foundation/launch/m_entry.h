@@ -31,6 +31,8 @@ private:
 
     // In m_entry_services.cpp.
     void SetUpAnalytics();
+    /// In the language of this run: a change of language starts another.
+    void GiveSheetTexts();
     void StartOutsideServices();
     void PollCountry();
     void ReadCountry();

@@ -1,5 +1,6 @@
 // The entry's dealings with the outside services.
 
+#include "framework/core/v_tools.h"
 #include "game/foundation/launch/m_entry.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
@@ -12,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/system_sheet.h"
 
 namespace Menagerie {
 namespace {
@@ -24,6 +26,25 @@ constexpr int kCountryPollFrames = 40;
 
 void MEntry::SetUpAnalytics() {
     if (MAnalyticsService::Current().SetUpOnce()) _isWaiting2LoadAnalyticsID = kAnalyticsIdDelaySeconds;
+}
+
+void MEntry::GiveSheetTexts() {
+    const auto text = [](int key) { return VTools::GetLanguageText(key); };
+    SheetTexts::Current() = {.cancel = text(101101),
+                             .buy = text(101102),
+                             .storeNote = text(101103),
+                             .signIn = text(101104),
+                             .accountNote = text(101105),
+                             .rewardedVideo = text(101106),
+                             .advertisement = text(101107),
+                             .adNote = text(101108),
+                             .close = text(101109),
+                             .rewardEarned = text(101110),
+                             .thanksForWaiting = text(101111),
+                             .leaveTheGame = text(101112),
+                             .exitNote = text(101113),
+                             .stay = text(101114),
+                             .leave = text(101115)};
 }
 
 void MEntry::StartOutsideServices() {

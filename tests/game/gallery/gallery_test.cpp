@@ -197,6 +197,7 @@ void GalleryTest::VisitOptions() {
     Tap("MHomePanel/fb");
     Look("MFBLoginPanel", "login_offer");
     Tap("MFBLoginPanel/login");
+    Look("MDoingPanel", "sign_in_sheet");
     Tap("sign_in");
     Look("MCommonBoxPanel", "logged_in");
     Tap("MCommonBoxPanel/ok");

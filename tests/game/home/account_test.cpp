@@ -1,12 +1,15 @@
 #include <chrono>
 #include <limits>
 
+#include "framework/core/e_player_prefs.h"
+#include "framework/core/system_language.h"
 #include "framework/core/v_tools.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/home/account/m_fb_module.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/host/application.h"
+#include "platform/io/preferences.h"
 #include "platform/services/social_login.h"
 #include "tests/game/home/home_test.h"
 #include "tools/backend/server.h"
@@ -86,6 +89,44 @@ TEST_F(AccountTest, TheOfferBindsTheSaveAndPaysAndTheStandInKeepsTheCopy) {
     OpenOptions();
     LogIn();
     Wait("MArchiveComparisonPanel");
+}
+
+TEST_F(AccountTest, TheSignInSheetSpeaksTheLanguageChosenInTheGame) {
+    const auto sheetTexts = [] {
+        std::vector<std::string> texts;
+        for (const Drive::UiNode& node : Drive::SurveyUi()) {
+            if (node.panel == "system" && node.kind == "label") texts.push_back(node.text);
+        }
+        return texts;
+    };
+    // From the options, which it leaves open.
+    const auto expectSheetIn = [&](const std::vector<std::string>& texts) {
+        Tap("MOptionPanel/fb");
+        ASSERT_TRUE(RunUntil([this] { return CanTap("system/cancel"); }));
+        EXPECT_THAT(sheetTexts(), testing::UnorderedElementsAreArray(texts));
+        Tap("system/cancel");
+        ExpectFailure();
+    };
+    const auto choose = [this](std::string_view language) {
+        Tap("language");
+        Wait("MLanguagePanel");
+        for (const Drive::UiNode& node : Drive::SurveyUi()) {
+            if (node.name == "select" && node.text == language) session().Tap(node.rect.center());
+        }
+        WaitForRestart();
+        Tap("MFirstLoadingPanel/play");
+        OpenOptions();
+    };
+
+    Load([] { Prefs().SetInt(EPlayerPrefs::Pre_language, static_cast<int>(SystemLanguage::French)); });
+    OpenOptions();
+    expectSheetIn({"Se connecter", "Test Keeper", "Compte de test\u00a0: aucun vrai compte n’est utilisé", "Annuler",
+                   "Se connecter"});
+    choose("Deutsch");
+    expectSheetIn(
+        {"Anmelden", "Test Keeper", "Testkonto: Es wird kein echtes Konto verwendet", "Abbrechen", "Anmelden"});
+    choose("English");
+    expectSheetIn({"Sign in", "Test Keeper", "Test account: no real account is used", "Cancel", "Sign in"});
 }
 
 TEST_F(AccountTest, ASecondDeviceCanTakeEitherSave) {
