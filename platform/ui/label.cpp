@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 
 const ComponentType<Label> kLabelType("Label");
+const ComponentType<TextSizeGroup> kTextSizeGroupType("TextSizeGroup");
 
 constexpr float kDefaultOutlineEms = 0.1f;
 constexpr float kShrinkStep = 0.96f;
@@ -148,7 +149,7 @@ std::optional<float> Label::SharedFontSize() const {
     if (!_shrinks || _text.empty()) return std::nullopt;
     const auto sharesSize = [](const Node& node) {
         const auto* group = FindLive<LayoutGroup>(node);
-        return group && group->sharesTextSize();
+        return (group && group->sharesTextSize()) || FindLive<TextSizeGroup>(node);
     };
     const Node* group = node().parentPointer();
     while (group && !sharesSize(*group)) group = group->parentPointer();

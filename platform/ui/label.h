@@ -12,7 +12,8 @@ namespace Platform {
 class Sprite;
 
 /// Text in a rectangle. It wraps at the rectangle's width and shrinks until it fits, unless told otherwise. Below a
-/// row, column or grid that shares its text size, it shrinks as far as the other shrinking labels of its size there.
+/// row, column or grid that shares its text size, or a `TextSizeGroup`, it shrinks as far as the other shrinking labels
+/// of its size there.
 /// The text may hold `<color=#rrggbb>…</color>`, `<s>…</s>` and `<sprite=N>`. Rays pass through by default.
 class Label : public Graphic {
 public:
@@ -70,5 +71,9 @@ private:
 
     mutable std::unique_ptr<Typeset> _typeset;  ///< Made on demand; dropped when the text or its style changes.
 };
+
+/// Shares the text size of the labels below it as a row, column or grid with `sameTextSize` does, for alike things that
+/// are placed without one, such as two windows side by side.
+class TextSizeGroup final : public Component {};
 
 }  // namespace Platform

@@ -337,6 +337,52 @@ void FindCutElements(const std::vector<Drawn>& seen, std::vector<std::string>& b
     }
 }
 
+/// A label that the window shows, below one child of a node.
+struct Caption {
+    const Node* sibling;
+    const Label* label;
+};
+
+/// Two labels below two siblings are alike when they have one font size in boxes of one size: the same caption of two
+/// tabs, cards or buttons, and a tab's caption when it is on beside another's when off.
+bool AreAlike(const Caption& a, const Caption& b) {
+    const Vec2 boxes = glm::abs(a.label->rectTransform()->size() - b.label->rectTransform()->size());
+    return a.sibling != b.sibling && a.label->fontSize() == b.label->fontSize() &&
+           glm::all(glm::lessThan(boxes, Vec2(0.5f)));
+}
+
+/// Siblings such as the tabs of a row or the cards of a list show their alike captions at one size, the size at which
+/// all of them fit. What the window does not show, such as a page of a strip that is not turned to, is left out.
+void FindUnevenSiblings(const Node& parent, const Camera& camera, std::string_view panel,
+                        std::vector<std::string>& blemishes) {
+    const Rect window{0, 0, WindowSize().x, WindowSize().y};
+    std::vector<Caption> captions;
+    for (const Node* child : parent.children()) {
+        if (!child->activeInHierarchy()) continue;
+        child->ForEachInTree(
+            [&](const Node& each) {
+                const Label* label = FindLive<Label>(each);
+                if (!label || label->plainText().empty() || !Touches(Overlap(WindowRectOf(each, camera), window)))
+                    return;
+                captions.push_back({child, label});
+            },
+            Search::ActiveOnly);
+    }
+    for (auto smaller = captions.begin(); smaller != captions.end(); ++smaller) {
+        const float size = smaller->label->fittedFontSize();
+        const auto larger = std::ranges::find_if(captions, [&](const Caption& other) {
+            return AreAlike(*smaller, other) && other.label->fittedFontSize() > size + 0.5f;
+        });
+        if (larger == captions.end()) continue;
+        blemishes.push_back(fmt::format("{}/{}: \"{}\" reads at {:.1f} beside \"{}\" at {:.1f}", panel, parent.name(),
+                                        smaller->label->plainText(), size, larger->label->plainText(),
+                                        larger->label->fittedFontSize()));
+    }
+    for (const Node* child : parent.children()) {
+        if (child->activeInHierarchy()) FindUnevenSiblings(*child, camera, panel, blemishes);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindBlemishes(std::string_view frontPanel) {
@@ -346,8 +392,10 @@ std::vector<std::string> FindBlemishes(std::string_view frontPanel) {
         if (!blemish.empty())
             blemishes.push_back(fmt::format("{}/{} \"{}\" {}", node.panel, node.name, node.text, blemish));
     }
-    if (const Canvas* canvas = CanvasOf(frontPanel); canvas && canvas->camera())
+    if (const Canvas* canvas = CanvasOf(frontPanel); canvas && canvas->camera()) {
         FindBarePictures(canvas->node(), *canvas->camera(), frontPanel, blemishes);
+        FindUnevenSiblings(canvas->node(), *canvas->camera(), frontPanel, blemishes);
+    }
     const std::vector<Drawn> seen = SeenGraphics();
     FindCoveredTexts(seen, blemishes);
     FindCoveredPanel(seen, frontPanel, blemishes);

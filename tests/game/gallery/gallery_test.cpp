@@ -19,8 +19,14 @@
 #include "game/shop/sales/ui/m_sale_pack_panel.h"
 #include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "platform/core/text.h"
+#include "platform/host/screen.h"
 #include "platform/io/preferences.h"
+#include "platform/render/camera.h"
 #include "platform/services/phone_bridge.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/coordinates.h"
+#include "platform/ui/image.h"
+#include "platform/ui/toggle.h"
 #include "tests/game/gallery/blemishes.h"
 #include "tests/game_support/full_park.h"
 #include "tests/game_support/level_test.h"
@@ -40,6 +46,26 @@ using Setting = std::tuple<SystemLanguage, Window>;
 std::string NameOf(const Setting& setting) {
     const auto& [language, window] = setting;
     return fmt::format("{}_{}", Text::ToLower(LanguageName(language)), window.name);
+}
+
+/// Where the active components of that kind in the panel lie on the screen, but for any that fills it, such as a shade.
+template <class T>
+std::vector<Rect> ScreenRectsOf(std::string_view panelName) {
+    std::vector<Rect> rects;
+    for (const auto& logic : V::UIModule().allLogicList()) {
+        const auto* panel = dynamic_cast<const VPanel*>(logic.get());
+        if (!panel || Text::ClassName(typeid(*panel)) != panelName || !panel->canvas()) continue;
+        for (const Ref<T>& each : panel->canvas()->node().GetAllInChildren<T>()) {
+            const Rect rect = Platform::ScreenRectOf(*each->node().template Get<Platform::RectTransform>(),
+                                                     *panel->canvas()->camera());
+            if (rect.width < Platform::Screen::size().x) rects.push_back(rect);
+        }
+    }
+    return rects;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
 }
 
 /// Walks through every panel in one language and one window, and inspects each. `scripts/screenshots` keeps the
@@ -326,6 +352,13 @@ void GalleryTest::VisitDesignHouse() {
     tapCard();
     Tap("little");
     Look("MCommonDialogBoxPanel", "no_free_slot");
+    // The notice says what to do without pointing at anything, so it hides none of the tabs.
+    const std::vector<Rect> tabs = ScreenRectsOf<Platform::Toggle>("MDesignHousePanel");
+    EXPECT_EQ(tabs.size(), 2u);
+    for (const Rect& notice : ScreenRectsOf<Platform::Image>("MCommonDialogBoxPanel")) {
+        EXPECT_FALSE(std::ranges::any_of(tabs, [&](const Rect& tab) { return Overlap(tab, notice); }))
+            << "the notice lies over a tab in no_free_slot";
+    }
     Tap("MCommonDialogBoxPanel/bg");
     Tap("bluePrint_3");
     Look("MPopBuyDesignSlotPanel", "new_slot");

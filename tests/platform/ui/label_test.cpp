@@ -80,6 +80,21 @@ TEST_F(LabelTest, LabelsOfOneSizeShrinkTogetherWhereTheirGroupSharesIt) {
     EXPECT_EQ(size("short"), 60);
 }
 
+TEST_F(LabelTest, LabelsOfOneSizeShrinkTogetherBelowATextSizeGroup) {
+    Build(R"({'Rect':{'size':[1100,400]}, 'TextSizeGroup':{}, 'children':[
+        {'Rect':{'pos':[-300,0], 'size':[300,60]}, 'children':[
+            {'name':'short', 'Rect':{'size':[300,60]}, 'Label':{'text':'Play', 'size':60}}]},
+        {'Rect':{'pos':[300,0], 'size':[300,60]}, 'children':[
+            {'name':'long', 'Rect':{'size':[300,60]}, 'Label':{'text':'Einstellungen', 'size':60}},
+            {'name':'hidden', 'active':false, 'Rect':{'size':[60,60]}, 'Label':{'text':'Einstellungen', 'size':60}}]},
+        {'name':'other', 'Rect':{'pos':[0,-100], 'size':[300,40]}, 'Label':{'text':'Go', 'size':40}}]})");
+    const auto size = [&](std::string_view name) { return Find<Label>(name)->fittedFontSize(); };
+    EXPECT_LT(size("long"), 50);
+    EXPECT_GT(size("long"), 30) << "a label that is not shown takes no part";
+    EXPECT_EQ(size("short"), size("long"));
+    EXPECT_EQ(size("other"), 40);
+}
+
 TEST_F(LabelTest, ShrinksUntilItFitsAndThenReportsOverflow) {
     const auto label = Build("{'Rect':{'size':[300,60]}, 'Label':{'text':'Play', 'size':60}}")->Get<Label>();
     EXPECT_EQ(label->fittedFontSize(), 60);
