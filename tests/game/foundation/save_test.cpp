@@ -169,6 +169,8 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceARunAndEveryLaterWriteTriesAgain) {
 
 TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    // What a case reads when its record is gone, which is no value a mend gives.
+    static constexpr int kNoRecord = 12345;
     const int topLevel = V::SheetData<GradeSheetData>()->rowCount() - 1;
     const auto count = [](EItem item) { return M::ItemModule().GetItemNum(item); };
     struct Case {
@@ -178,30 +180,39 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kMost), "LEVEL",
-         [&] { return count(EItem::LEVEL); }, topLevel},
-        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kLeast), "LEVEL",
-         [&] { return count(EItem::LEVEL); }, 0},
-        {R"({"_itemDict":{"_dataList":[{"_key":90003,"_num":-1}]}})", "GAMESTAGE",
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kMost),
+         "_itemDict._dataList[0]._num", [&] { return count(EItem::LEVEL); }, topLevel},
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kLeast),
+         "_itemDict._dataList[0]._num", [&] { return count(EItem::LEVEL); }, 0},
+        {R"({"_itemDict":{"_dataList":[{"_key":90003,"_num":-1}]}})", "_itemDict._dataList[0]._num",
          [&] { return count(EItem::GAMESTAGE); }, 1},
         {fmt::format(R"({{"_sevendayLogin":{}}})", kLeast), "_sevendayLogin",
          [] { return M::Archive().sevendayLogin(); }, -8},
         {R"({"_sevendayLogin":-9223372036854775808})", "_sevendayLogin", [] { return M::Archive().sevendayLogin(); },
          -8},
-        {R"({"_depositBoxData":{"DepositDolar":-1}})", "DepositDolar",
+        {R"({"_depositBoxData":{"DepositDolar":-1}})", "_depositBoxData.DepositDolar",
          [] { return M::Archive().GetDepositBoxDollar(); }, 0},
-        {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_speed",
-         [] { return M::Archive().BluePrintDatas().front()->Speed(); }, 1},
-        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "UpPropAble", [] { return M::Archive().mahjGameEvent().UpPropAble; },
+        {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_mBluePrintDatas[0]._speed",
+         [] {
+             const auto& blueprints = M::Archive().BluePrintDatas();
+             return blueprints.empty() ? kNoRecord : blueprints.front()->Speed();
+         },
+         1},
+        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "_mahjGameEvent.UpPropAble",
+         [] { return M::Archive().mahjGameEvent().UpPropAble; }, 0},
+        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})",
+         "_adVideoDataDict._dataList[0].dailyCount",
+         [] {
+             const auto videos = M::Archive().adVideoDataDict().GetAllVideosDatas();
+             return videos.empty() ? kNoRecord : videos.front()->dailyCount;
+         },
          0},
-        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})", "dailyCount",
-         [] { return M::Archive().adVideoDataDict().GetAllVideosDatas().front()->dailyCount; }, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.save);
         LoadSave(each.save);
         EXPECT_EQ(each.read(), each.expected);
-        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::Contains(testing::HasSubstr(each.field)));
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::Contains(testing::StartsWith(each.field + " ")));
     }
 }
 

@@ -175,7 +175,7 @@ TEST_F(AccountTest, ACloudCopyWithAnEndlessCrowdIsTakenAndStartsEveryTime) {
         EXPECT_LE(MSceneData::Zoo()->preTouristLimit(), mostVisitors);
         Launch();
     }
-    EXPECT_TRUE(logs().Contains("_preTouristLimit"));
+    EXPECT_THAT(logs().warnings(), testing::Contains(testing::HasSubstr("]._preTouristLimit 2147483647 lies outside")));
 }
 
 TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {
