@@ -178,6 +178,8 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
     // What a case reads when its record is gone, which is no value a mend gives.
     static constexpr int kNoRecord = 12345;
     const int topLevel = V::SheetData<GradeSheetData>()->rowCount() - 1;
+    int mostIncome = 0;
+    for (const GradeRowData& row : V::Rows<GradeRowData>()) mostIncome = std::max(mostIncome, row.income);
     const auto count = [](EItem item) { return M::ItemModule().GetItemNum(item); };
     struct Case {
         std::string save;
@@ -203,6 +205,10 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
          [] { return ToJson(M::Archive().DailyRewardData())["_continuousCount"].AsInt(); }, 0},
         {R"({"_sceneDict":{"_dataList":[{"_key":10001,"_heapOpenZooCount":-4}]}})",
          "_sceneDict._dataList[0]._heapOpenZooCount", [] { return MSceneData::Zoo()->heapOpenZooCount(); }, 0},
+        {fmt::format(R"({{"_sceneDict":{{"_dataList":[{{"_key":10001,"_lastBussinessIncomings":{}}}]}}}})", kMost),
+         "_sceneDict._dataList[0]._lastBussinessIncomings",
+         [&] { return count(EItem::DOLLAR) - V::RowData<ItemRowData>(static_cast<int>(EItem::DOLLAR))->initNum; },
+         2 * mostIncome},
         {R"({"_depositBoxData":{"DepositDolar":-1}})", "_depositBoxData.DepositDolar",
          [] { return M::Archive().GetDepositBoxDollar(); }, 0},
         {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_mBluePrintDatas[0]._speed",
