@@ -1,10 +1,7 @@
 #include "game/foundation/save/m_archive.h"
 
-#include <limits>
-
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
-#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
