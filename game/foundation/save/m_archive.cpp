@@ -16,11 +16,6 @@
 #include "platform/core/log.h"
 
 namespace Menagerie {
-namespace {
-
-constexpr int kLoginRewardDays = 7;
-
-}  // namespace
 
 MArchive& M::Archive() {
     return V::RequiredModule<MArchive>();

@@ -133,6 +133,8 @@ protected:
     void OnCreate() override;
 
 private:
+    static constexpr int kLoginRewardDays = 7;
+
     std::shared_ptr<MMAchievementDataDict> _achievementDict;
     std::shared_ptr<MSceneDataDict> _sceneDict;
     std::shared_ptr<MItemDataDict> _itemDict;

@@ -23,8 +23,6 @@
 namespace Menagerie {
 namespace {
 
-constexpr int kLoginRewardDays = 7;
-
 /// A record that always exists, whatever the stored text holds.
 template <class T>
 void Record(FieldVisitor& field, std::string_view name, std::shared_ptr<T>& record) {
