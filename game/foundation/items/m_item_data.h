@@ -18,7 +18,7 @@ struct MItemData : VData<ItemRowData> {
         field("_num", num);
     }
 
-    /// The player level within the Grade table, and the game stage at least 1.
+    /// The player level and the game stage at least 1, and the level within the Grade table.
     void MendAfterReading(const FieldPath& path);
 };
 

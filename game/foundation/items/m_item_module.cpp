@@ -36,8 +36,9 @@ void MItemModule::DoStart() {
 void MItemData::MendAfterReading(const FieldPath& path) {
     const FieldPath count{&path, "_num"};
     const GradeSheetData* grades = V::SheetData<GradeSheetData>();
+    // A player starts at level 1, the second Grade row, and climbs no further than the last.
     if (key() == static_cast<int>(EItem::LEVEL) && grades && grades->rowCount() > 0) {
-        KeepInRange(count, num, 0, grades->rowCount() - 1);
+        KeepInRange(count, num, 1, std::max(1, grades->rowCount() - 1));
     }
     // One past the last level stands for a game that has been won to the end.
     if (key() == static_cast<int>(EItem::GAMESTAGE)) KeepInRange(count, num, 1, std::numeric_limits<int>::max());
