@@ -66,13 +66,27 @@ void VArchiveModule::Fields(FieldVisitor& field) {
 void VArchiveModule::ReadJson(const std::string& json) {
     FromJson(Json::Parse(json), *this);
 
+    // The statistics walk the two lists side by side from the start, before the record is mended.
     const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());
     _userPropertiesKeyList.resize(pairs);
     _userPropertiesValueList.resize(pairs);
-    if (_logCacheList.size() > kMostCachedLogs) {
+}
+
+void VArchiveModule::MendAfterReading() {
+    KeepNewestLogs();
+}
+
+void VArchiveModule::AddLogCache(std::string record) {
+    _logCacheList.push_back(std::move(record));
+    KeepNewestLogs();
+}
+
+void VArchiveModule::KeepNewestLogs() {
+    if (_logCacheList.size() <= kMostCachedLogs) return;
+    if (!std::exchange(_hasDroppedLogs, true)) {
         Log::Warning("_logCacheList holds {} records, and keeps the newest {}", _logCacheList.size(), kMostCachedLogs);
-        _logCacheList.erase(_logCacheList.begin(), _logCacheList.end() - kMostCachedLogs);
     }
+    _logCacheList.erase(_logCacheList.begin(), _logCacheList.end() - kMostCachedLogs);
 }
 
 std::string VArchiveModule::ToJsonText() const {
@@ -102,6 +116,11 @@ void VArchiveModule::Initialize() {
     if (_firstLaunchDateTime.empty()) _firstLaunchDateTime = Clock::Now().ToString();
 }
 
+void VArchiveModule::DoStart() {
+    VModule::DoStart();
+    MendAfterReading();
+}
+
 void VArchiveModule::DoUpdate() {
     VModule::DoUpdate();
     _cloud->Update();
@@ -117,7 +136,7 @@ std::string VArchiveModule::SaveAll() {
     if (!mayBeWritten()) return json;
 
     if (!Store(json)) {
-        OnWriteFailed();
+        onWriteFailed.Raise();
     } else if (V::logEnable()) {
         Log::Info("存档写盘成功,json:{}", MaskAccount(json, bind_platform_name, bind_platform_id));
     }

@@ -5,10 +5,12 @@
 
 #include "framework/core/v_module.h"
 #include "platform/core/callback.h"
+#include "platform/core/event.h"
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Trelix {
 
@@ -32,12 +34,15 @@ public:
     }
 
     /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` for a malformed one.
+    /// The values that the text holds are not yet checked against the tables: see `MendAfterReading`.
     void ReadJson(const std::string& json);
     std::string ToJsonText() const;
     /// A subclass calls the base first.
     virtual void Fields(FieldVisitor& field);
 
     void Initialize() override;
+    /// The save module starts first, once the tables are there: the moment at which the record is mended.
+    void DoStart() override;
     void DoUpdate() override;
     void DoDestroy() override;
 
@@ -47,10 +52,15 @@ public:
     /// False once another record has been chosen, and after a launch that could not load what the record refers to.
     bool mayBeWritten() const;
 
+    /// Brings what a save that was read holds back within what the tables and the rules allow, each mend logged once
+    /// with the path of its field. Every record that needs it has a method of this name, which this one calls; a
+    /// subclass calls the base first. The next write stores the mended record.
+    virtual void MendAfterReading();
+
     /// Throws, with the reason, unless the text is a save that may take this one's place.
     virtual void CheckReplacement(const std::string& json) const;
-    /// After a write of `SaveAll` failed: the place for telling the player.
-    virtual void OnWriteFailed() {}
+    /// After a write of `SaveAll` failed, for telling the player.
+    Event<> onWriteFailed;
     /// Stores that text as the save and restarts softly. This record is never written or uploaded again.
     void ReplaceWith(const std::string& json);
 
@@ -76,7 +86,10 @@ public:
     std::vector<std::string>& userPropertiesKeyList() { return _userPropertiesKeyList; }
     std::vector<std::string>& userPropertiesValueList() { return _userPropertiesValueList; }
     std::vector<std::string>& logCacheList() { return _logCacheList; }
-    /// A save that is read keeps no more than the newest of these records.
+    /// Queues a statistics record, dropping the oldest beyond `kMostCachedLogs`, so that a long run offline stays
+    /// small.
+    void AddLogCache(std::string record);
+    /// The queue never holds more than the newest of these records, nor does a save that is read keep more.
     static constexpr std::size_t kMostCachedLogs = 5000;
 
     // Facts of this installation, kept in the preferences beside the record.
@@ -101,8 +114,12 @@ private:
     std::vector<std::string> _userPropertiesValueList;
     std::vector<std::string> _logCacheList;
 
+    /// Keeps the newest `kMostCachedLogs`; one warning in a record's life tells of the first records it drops.
+    void KeepNewestLogs();
+
     std::unique_ptr<VCloudCopy> _cloud;
     bool _isReplaced = false;
+    bool _hasDroppedLogs = false;
 };
 
 }  // namespace Trelix

@@ -162,7 +162,7 @@ void VStatisticsModule::SendData(const VStatisticsRecord& record) {
     std::string query;
     for (const auto& [key, value] : record)
         query += fmt::format("&{}={}", Url::EscapeForm(key), Url::EscapeForm(value));
-    archive().logCacheList().push_back(std::move(query));
+    archive().AddLogCache(std::move(query));
 }
 
 void VStatisticsModule::DoLateUpdate() {

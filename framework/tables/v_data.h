@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/core/v.h"
 #include "framework/tables/v_sheet_data.h"
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 
 namespace Trelix {
 
@@ -20,6 +24,8 @@ namespace Trelix {
 template <class Row>
 class VData {
 public:
+    using RowType = Row;
+
     /// For reading a save.
     VData() = default;
     explicit VData(int key) : _key(key) {}
@@ -41,36 +47,38 @@ private:
 };
 
 /// Saved records of one class, any number to a key, told apart by identity. The lists that it hands out are copies, so
-/// records may be added and deleted while one is walked.
+/// records may be added and deleted while one is walked. Look-ups by key take constant time, so that a save of very
+/// many records is read and checked in time that grows with their number.
 template <class Data>
 class VDataDict {
 public:
     using Record = std::shared_ptr<Data>;
     using Records = std::vector<Record>;
 
-    /// The records of each key, in the order in which they were added.
-    const OrderedMap<int, Records>& dict() const { return index(); }
-
-    bool HasData(int key) const { return index().Contains(key); }
+    bool HasData(int key) const { return index().byKey.contains(key); }
     bool HasData(const Record& data) const {
-        const Records* records = data ? index().Find(data->key()) : nullptr;
+        const Records* records = data ? Find(data->key()) : nullptr;
         return records && std::find(records->begin(), records->end(), data) != records->end();
     }
 
-    std::vector<int> GetKeys() const { return index().keys(); }
+    /// In the order in which each key got its first record.
+    std::vector<int> GetKeys() const { return index().keys; }
     /// The earliest record of that key, or null.
     Record GetData(int key) const {
-        const Records* records = index().Find(key);
+        const Records* records = Find(key);
         return records ? records->front() : nullptr;
     }
-    Records GetDatas(int key) const { return index().ValueOr(key); }
+    Records GetDatas(int key) const {
+        const Records* records = Find(key);
+        return records ? *records : Records();
+    }
     Records GetDatas() const { return _dataList; }
 
     /// False only for null; a record that is already held stays where it is.
     bool AddData(const Record& data) {
         if (!data) return false;
         if (HasData(data)) return true;
-        index()[data->key()].push_back(data);
+        index().Add(data);
         _dataList.push_back(data);
         return true;
     }
@@ -79,7 +87,7 @@ public:
     bool DelData(Record data) {
         if (!HasData(data)) return false;
         std::erase(_dataList, data);
-        Records& records = index()[data->key()];
+        Records& records = index().byKey[data->key()];
         std::erase(records, data);
         if (records.empty()) index().Remove(data->key());
         return true;
@@ -87,7 +95,7 @@ public:
 
     /// Keeps the first `most` records of that key and deletes the rest. Returns how many it deleted.
     std::ptrdiff_t KeepFirst(int key, std::ptrdiff_t most) {
-        Records* records = index().Find(key);
+        Records* records = FindInIndex(key);
         if (!records || std::ssize(*records) <= most) return 0;
         const Records dropped(records->begin() + std::max<std::ptrdiff_t>(most, 0), records->end());
         records->resize(records->size() - dropped.size());
@@ -98,21 +106,67 @@ public:
         return std::ssize(dropped);
     }
 
+    /// Of a collection just read, which holds one record to a row: keeps the first record of each key that the table
+    /// has, and logs one warning naming `path` with how many others it dropped. Keeps all while the table is missing.
+    /// Returns how many it dropped.
+    std::ptrdiff_t KeepOnePerKnownRow(const FieldPath& path) {
+        const auto* sheet = V::SheetData<VSheet<typename Data::RowType>>();
+        if (!sheet) return 0;
+
+        std::unordered_set<int> kept;
+        const std::ptrdiff_t dropped = std::erase_if(_dataList, [&](const Record& data) {
+            return !sheet->GetRowData(data->key(), true) || !kept.insert(data->key()).second;
+        });
+        if (dropped == 0) return 0;
+        _index.reset();
+        Log::Warning("{} holds {} records of no row of {} or of a row that has one already; they are dropped",
+                     path.ToString(), dropped, sheet->typeName());
+        return dropped;
+    }
+
+    /// Calls `mend(record, path)` for each record, in order, with its path in the saved form below `path`.
+    template <class Mend>
+    void MendEach(const FieldPath& path, const Mend& mend) {
+        const FieldPath list{&path, "_dataList"};
+        for (std::size_t i = 0; i < _dataList.size(); ++i) mend(*_dataList[i], FieldPath{&list, {}, i});
+    }
+
     void Fields(FieldVisitor& field) {
-        if (field.isReading()) _dict.reset();
+        if (field.isReading()) _index.reset();
         field("_dataList", _dataList);
     }
 
 private:
-    OrderedMap<int, Records>& index() const {
-        if (_dict) return *_dict;
-        _dict.emplace();
-        for (const Record& data : _dataList) (*_dict)[data->key()].push_back(data);
-        return *_dict;
+    struct Index {
+        std::unordered_map<int, Records> byKey;
+        std::vector<int> keys;
+
+        void Add(const Record& data) {
+            auto [found, isNew] = byKey.try_emplace(data->key());
+            if (isNew) keys.push_back(data->key());
+            found->second.push_back(data);
+        }
+        void Remove(int key) {
+            byKey.erase(key);
+            std::erase(keys, key);
+        }
+    };
+
+    Index& index() const {
+        if (_index) return *_index;
+        _index.emplace();
+        _index->byKey.reserve(_dataList.size());
+        for (const Record& data : _dataList) _index->Add(data);
+        return *_index;
     }
+    const Records* Find(int key) const {
+        const auto found = index().byKey.find(key);
+        return found == index().byKey.end() ? nullptr : &found->second;
+    }
+    Records* FindInIndex(int key) { return const_cast<Records*>(Find(key)); }
 
     Records _dataList;
-    mutable std::optional<OrderedMap<int, Records>> _dict;
+    mutable std::optional<Index> _index;
 };
 
 }  // namespace Trelix

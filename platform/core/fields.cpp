@@ -80,7 +80,7 @@ Json Encode(const Rect& rect) {
 // A save or a message read leniently loses no more than the one number that does not fit its field: a fraction is
 // cut toward zero, and a number beyond the field's range becomes the nearest value the field holds.
 template <typename T>
-void ReadLenientWhole(std::string_view name, const Json& member, T& value) {
+void ReadLenientWhole(const FieldPath& path, const Json& member, T& value) {
     constexpr std::int64_t kLowest = std::numeric_limits<T>::min(), kHighest = std::numeric_limits<T>::max();
     std::int64_t whole = 0;
     bool exact = true;
@@ -95,11 +95,45 @@ void ReadLenientWhole(std::string_view name, const Json& member, T& value) {
     }
     value = static_cast<T>(std::clamp(whole, kLowest, kHighest));
     if (exact && value == whole) return;
-    Log::Warning("{} {} does not fit in {} bits as a whole number, and is read as {}", name, member.Dump(),
+    Log::Warning("{} {} does not fit in {} bits as a whole number, and is read as {}", path.ToString(), member.Dump(),
                  sizeof(T) * 8, value);
 }
 
+void AppendPath(const FieldPath& link, std::string& text) {
+    if (link.parent) AppendPath(*link.parent, text);
+    if (link.name.empty()) {
+        text += fmt::format("[{}]", link.index);
+        return;
+    }
+    if (!text.empty()) text += '.';
+    text += link.name;
+}
+
 }  // namespace
+
+std::string FieldPath::ToString() const {
+    std::string text;
+    AppendPath(*this, text);
+    return text;
+}
+
+template <ListScalar T>
+T ReadListElement(const Json& element, const FieldContext& context) {
+    try {
+        return Decode<T>(element);
+    } catch (const JsonError& error) {
+        const std::string path = context.path ? context.path->ToString() : "[]";
+        Log::Warning("{} {} is read as {}: {}", path, element.Dump(), Encode(T{}).Dump(), error.what());
+        return T{};
+    }
+}
+
+template bool ReadListElement<bool>(const Json&, const FieldContext&);
+template int ReadListElement<int>(const Json&, const FieldContext&);
+template unsigned ReadListElement<unsigned>(const Json&, const FieldContext&);
+template std::int64_t ReadListElement<std::int64_t>(const Json&, const FieldContext&);
+template float ReadListElement<float>(const Json&, const FieldContext&);
+template double ReadListElement<double>(const Json&, const FieldContext&);
 
 FieldVisitor FieldVisitor::Reading(const Json& source, const FieldContext& context) {
     static_cast<void>(source.AsObject());  // Refuses anything else.
@@ -120,13 +154,14 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         const Json* member = _source->Find(name);
         if (!member) return access.readAbsent(name, value, _context);
         if (_context.strict) _readMembers.push_back(member);
+        const FieldPath link{_context.path, name};
         if (!_context.strict && member->isNumber()) {
-            if (&access == &kAccess<int>) return ReadLenientWhole(name, *member, *static_cast<int*>(value));
+            if (&access == &kAccess<int>) return ReadLenientWhole(link, *member, *static_cast<int*>(value));
             if (&access == &kAccess<std::int64_t>) {
-                return ReadLenientWhole(name, *member, *static_cast<std::int64_t*>(value));
+                return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value));
             }
         }
-        access.read(*member, value, _context);
+        access.read(*member, value, _context.Within(link));
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("{}: {}", name, error.what()));
     }

@@ -17,11 +17,30 @@ namespace Platform {
 class AssetResolver;
 class ObjectLinker;
 
+/// Where a value lies in the document being read, for naming it in a warning: each link names a member, or the
+/// position of an element when it has no name, and leads up to the document itself.
+struct FieldPath {
+    const FieldPath* parent = nullptr;
+    std::string_view name;
+    std::size_t index = 0;
+
+    /// As "_playerSegment._conditionList[0]".
+    std::string ToString() const;
+};
+
 /// What reading and writing need besides the value itself.
 struct FieldContext {
     bool strict = false;  ///< An unknown member is an error instead of being ignored.
     AssetResolver* assets = nullptr;
     ObjectLinker* objects = nullptr;
+    const FieldPath* path = nullptr;  ///< Of the value being read; null for the document itself.
+
+    /// The same context for a member or an element of the value, at `link`, which it must not outlive.
+    FieldContext Within(const FieldPath& link) const {
+        FieldContext inner = *this;
+        inner.path = &link;
+        return inner;
+    }
 };
 
 /// How a type is read from and written to JSON. Specialise it with static `Read(json, value, context)` and
@@ -30,7 +49,8 @@ template <class T>
 struct JsonCodec;
 
 /// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, to read or write it. In reading, a missing
-/// member keeps its default, one of the wrong shape throws `JsonError`, and, unless strict, an `int` saturates.
+/// member keeps its default, one of the wrong shape throws `JsonError`, and, unless strict, an `int` saturates and a
+/// bad element of a list of numbers costs only itself (see the codec of `std::vector`).
 class FieldVisitor {
 public:
     static FieldVisitor Reading(const Json& source, const FieldContext& context);
@@ -154,16 +174,36 @@ struct JsonCodec<T> {
     }
 };
 
+/// The numbers and truth values that an element of a list may be.
+template <class T>
+concept ListScalar = OneOf<T, bool, int, unsigned, std::int64_t, float, double>;
+
+/// Reads one element of a list leniently: one that does not fit `T` (a fraction or a number beyond its range where a
+/// whole number belongs, or a value of another kind) is logged with its path and read as `T`'s default, which keeps
+/// the lists that pair up by position in step.
+template <ListScalar T>
+T ReadListElement(const Json& element, const FieldContext& context);
+
 /// Null reads as an empty list, and a null element is left out.
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& values, const FieldContext& context) {
         values.clear();
         if (json.isNull()) return;
-        for (const Json& element : json.AsArray()) {
+        const Json::Array& elements = json.AsArray();
+        values.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const Json& element = elements[i];
             if (element.isNull()) continue;
+            const FieldPath link{context.path, {}, i};
+            if constexpr (ListScalar<T>) {
+                if (!context.strict) {
+                    values.push_back(ReadListElement<T>(element, context.Within(link)));
+                    continue;
+                }
+            }
             T value{};
-            FromJson(element, value, context);
+            FromJson(element, value, context.Within(link));
             values.push_back(std::move(value));
         }
     }
@@ -206,7 +246,10 @@ struct JsonCodec<OrderedMap<Key, Value>> {
         map.clear();
         if (json.isNull()) return;
         if constexpr (std::same_as<Key, std::string>) {
-            for (const auto& [key, value] : json.AsObject()) FromJson(value, map[key], context);
+            for (const auto& [key, value] : json.AsObject()) {
+                const FieldPath link{context.path, key};
+                FromJson(value, map[key], context.Within(link));
+            }
         } else {
             Json keys, values;
             FieldVisitor field = FieldVisitor::Reading(json, context);
@@ -216,7 +259,8 @@ struct JsonCodec<OrderedMap<Key, Value>> {
                 if (values.AsArray()[i].isNull()) continue;
                 Key key{};
                 FromJson(keys.AsArray()[i], key, context);
-                FromJson(values[i], map[key], context);
+                const FieldPath list{context.path, "values"}, link{&list, {}, i};
+                FromJson(values[i], map[key], context.Within(link));
             }
         }
     }

@@ -9,35 +9,35 @@ namespace Platform {
 namespace {
 
 template <class T>
-bool KeepNumberInRange(std::string_view field, T& value, T lowest, T highest) {
+bool KeepNumberInRange(const FieldPath& field, T& value, T lowest, T highest) {
     const T kept = std::isnan(static_cast<double>(value)) ? lowest : std::clamp(value, lowest, highest);
     if (kept == value) return false;
 
-    Log::Warning("{} {} lies outside {}..{}, and is read as {}", field, value, lowest, highest, kept);
+    Log::Warning("{} {} lies outside {}..{}, and is read as {}", field.ToString(), value, lowest, highest, kept);
     value = kept;
     return true;
 }
 
 }  // namespace
 
-bool KeepInRange(std::string_view field, int& value, int lowest, int highest) {
+bool KeepInRange(const FieldPath& field, int& value, int lowest, int highest) {
     return KeepNumberInRange(field, value, lowest, highest);
 }
 
-bool KeepInRange(std::string_view field, std::int64_t& value, std::int64_t lowest, std::int64_t highest) {
+bool KeepInRange(const FieldPath& field, std::int64_t& value, std::int64_t lowest, std::int64_t highest) {
     return KeepNumberInRange(field, value, lowest, highest);
 }
 
-bool KeepInRange(std::string_view field, float& value, float lowest, float highest) {
+bool KeepInRange(const FieldPath& field, float& value, float lowest, float highest) {
     return KeepNumberInRange(field, value, lowest, highest);
 }
 
-bool KeepNoLaterThan(std::string_view field, std::string& stamp, DateTime latest) {
+bool KeepNoLaterThan(const FieldPath& field, std::string& stamp, DateTime latest) {
     const std::optional<DateTime> time = DateTime::Parse(stamp);
     if (!time || *time <= latest) return false;
 
     const std::string kept = latest.ToString();
-    Log::Warning("{} {} lies later than {}, and is read as {}", field, stamp, kept, kept);
+    Log::Warning("{} {} lies later than {}, and is read as {}", field.ToString(), stamp, kept, kept);
     stamp = kept;
     return true;
 }

@@ -17,8 +17,13 @@ struct MItemData : VData<ItemRowData> {
         VData::Fields(field);
         field("_num", num);
     }
+
+    /// The player level and the game stage at least 1, and the level within the Grade table.
+    void MendAfterReading(const FieldPath& path);
 };
 
-struct MItemDataDict : VDataDict<MItemData> {};
+struct MItemDataDict : VDataDict<MItemData> {
+    void MendAfterReading(const FieldPath& path);
+};
 
 }  // namespace Menagerie

@@ -30,19 +30,23 @@ void MItemModule::DoStart() {
     for (const ItemRowData& row : sheet->rows()) {
         if (!records.HasData(row.key)) records.AddData(std::make_shared<MItemData>(row));
     }
-    KeepLevelsInRange();
     ModifyItemNum(EItem::SHOW_LEVEL, GetLevel(), true);
 }
 
-void MItemModule::KeepLevelsInRange() {
+void MItemData::MendAfterReading(const FieldPath& path) {
+    const FieldPath count{&path, "_num"};
     const GradeSheetData* grades = V::SheetData<GradeSheetData>();
-    if (MItemData* level = RecordOf(EItem::LEVEL); level && grades && grades->rowCount() > 0) {
-        KeepInRange("_itemDict LEVEL", level->num, 0, grades->rowCount() - 1);
+    // A player starts at level 1, the second Grade row, and climbs no further than the last.
+    if (key() == static_cast<int>(EItem::LEVEL) && grades && grades->rowCount() > 0) {
+        KeepInRange(count, num, 1, std::max(1, grades->rowCount() - 1));
     }
     // One past the last level stands for a game that has been won to the end.
-    if (MItemData* stage = RecordOf(EItem::GAMESTAGE)) {
-        KeepInRange("_itemDict GAMESTAGE", stage->num, 1, std::numeric_limits<int>::max());
-    }
+    if (key() == static_cast<int>(EItem::GAMESTAGE)) KeepInRange(count, num, 1, std::numeric_limits<int>::max());
+}
+
+void MItemDataDict::MendAfterReading(const FieldPath& path) {
+    MendEach(path, [](MItemData& item, const FieldPath& at) { item.MendAfterReading(at); });
+    KeepOnePerKnownRow(path);
 }
 
 int MItemModule::GetItemNum(EItem item) const {

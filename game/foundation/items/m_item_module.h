@@ -52,8 +52,6 @@ public:
     void DoStart() override;
 
 private:
-    /// Brings the player level of a damaged save within the Grade table, and the game stage to 1 or more.
-    void KeepLevelsInRange();
     void GainExperience(MItemData& experience, int oldCount);
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/assets/v_load_module.h"
 #include "framework/audio/v_audio_module.h"
+#include "framework/core/v_tools.h"
 #include "framework/tables/zoo_tables.h"
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/constants/m_define.h"
@@ -20,6 +21,7 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "game/zoo/scene/m_bussiness_scene_loader.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "platform/core/runtime.h"
 
 namespace Menagerie {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 const ComponentType<MEntry> kEntryType("MEntry");
 
 constexpr int kLastLevelOfFirstAssetBatch = 6;
+constexpr int kNotSavedText = 100416;
 /// Enough for the work to stay ahead of the loading bar, which then alone decides how long the launch takes.
 constexpr int kAssetsPerFrameAtLaunch = 4;
 
@@ -35,6 +38,21 @@ std::shared_ptr<MArchive> LoadSave() {
     const auto shownLevel = save->itemDict().GetData(static_cast<int>(EItem::SHOW_LEVEL));
     if (shownLevel && shownLevel->num > kLastLevelOfFirstAssetBatch) save->SetRequestAssetBatchIndex(1);
     return save;
+}
+
+/// Lasts the run, over soft restarts.
+struct WriteFailureNotice {
+    bool isShown = false;
+};
+
+/// Once a run is enough: every later write tries again, and the first that succeeds writes all that was missed.
+void TellOfWriteFailure() {
+    bool& isShown = Runtime::Get<WriteFailureNotice>().isShown;
+    MMsgPanel* toast = V::Panel<MMsgPanel>();
+    // Before the toast is open, a later failure tells it instead.
+    if (isShown || !toast || !(toast->isOpening() || toast->isOpened())) return;
+    isShown = true;
+    toast->Msg(VTools::GetLanguageText(kNotSavedText));
 }
 
 }  // namespace
@@ -78,7 +96,6 @@ void MEntry::AddAllModules() {
 
 void MEntry::LaunchComplete() {
     GiveSheetTexts();
-    M::Archive().KeepNumbersInRange();
     M::Archive().scenDict().InitAndAdjust();
     MStatisticsModule::ModuleInstance().SendLaunchData();
     LoadZooScene();
@@ -102,6 +119,7 @@ void MEntry::OpenStandingPanels() {
     ui.OpenPanel<MFloatPanel>(true, {*this, [](MFloatPanel& bar) { bar.ChangeCurrency(false, false, false); }});
     ui.OpenPanel<MSceneToolsPanel>(true);
     ui.OpenPanel<MMsgPanel>(true);
+    M::Archive().onWriteFailed.Subscribe(*this, TellOfWriteFailure);
 }
 
 void MEntry::OnZooSceneLoaded() {

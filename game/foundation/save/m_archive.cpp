@@ -1,12 +1,7 @@
 #include "game/foundation/save/m_archive.h"
 
-#include <limits>
-
-#include "framework/core/v_tools.h"
 #include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
-#include "game/foundation/dialogs/m_msg_panel.h"
-#include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
@@ -19,20 +14,8 @@
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
-#include "platform/core/runtime.h"
 
 namespace Menagerie {
-namespace {
-
-constexpr int kLoginRewardDays = 7;
-constexpr int kNotSavedText = 100416;
-
-/// Lasts the run, over soft restarts.
-struct WriteFailureNotice {
-    bool isShown = false;
-};
-
-}  // namespace
 
 MArchive& M::Archive() {
     return V::RequiredModule<MArchive>();
@@ -49,16 +32,6 @@ void MArchive::OnCreate() {
     VArchiveModule::OnCreate();
     // Walking the fields is what makes the records.
     ReadJson("{}");
-}
-
-/// Once a run is enough: every later write tries again, and the first that succeeds writes all that was missed.
-void MArchive::OnWriteFailed() {
-    bool& isShown = Runtime::Get<WriteFailureNotice>().isShown;
-    MMsgPanel* toast = V::Panel<MMsgPanel>();
-    // Before the toast is open, a later failure tells it instead.
-    if (isShown || !toast || !(toast->isOpening() || toast->isOpened())) return;
-    isShown = true;
-    toast->Msg(VTools::GetLanguageText(kNotSavedText));
 }
 
 void MArchive::DoWhenPlayerLoginGame() {
@@ -79,30 +52,11 @@ void MArchive::DoWhenPlayerLoginGame() {
     for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
 }
 
-void MArchive::KeepNumbersInRange() {
-    // The day after the last reward, either way round.
-    KeepInRange("_sevendayLogin", _sevendayLogin, -(kLoginRewardDays + 1), kLoginRewardDays + 1);
-    KeepInRange("_fbLoginReward", _fbLoginReward, kNoLoginRewardDue, kLoginRewardDue);
-
+void MDepositBoxData::MendAfterReading(const FieldPath& path) {
     const auto tiers = V::Rows<DepositboxRowData>();
-    if (!tiers.empty()) {
-        const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
-        KeepInRange("_depositBoxData DepositDolar", _depositBoxData.DepositDolar, 0, std::max(0, most));
-    }
-
-    // A booster that a video upgraded; the shuffle never is. Any other is no gift of the nearest one.
-    const int upgraded = _mahjGameEvent->UpPropAble;
-    if (upgraded < 0 || upgraded > static_cast<int>(MahjPlayGameLogic::EPropType::Firework)) {
-        Log::Warning("_mahjGameEvent UpPropAble {} names no booster, and is read as none", upgraded);
-        _mahjGameEvent->CancelUpPropAble();
-    }
-    for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) {
-        KeepInRange("_adVideoDataDict dailyCount", video->dailyCount, 0, std::numeric_limits<int>::max());
-    }
-    _mDailyRewardData->KeepNumbersInRange(M::ItemModule().GetGameStage());
-    for (const auto& blueprint : _mBluePrintDatas) {
-        if (blueprint) blueprint->KeepNumbersInRange();
-    }
+    if (tiers.empty()) return;
+    const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
+    KeepInRange(FieldPath{&path, "DepositDolar"}, DepositDolar, 0, std::max(0, most));
 }
 
 bool MArchive::IsNeed2PopSevenDayPanel() const {

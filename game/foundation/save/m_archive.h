@@ -35,6 +35,8 @@ struct MDepositBoxData {
     bool Poped = false;
 
     void Fields(FieldVisitor& field);
+    /// No more than the largest piggy bank holds.
+    void MendAfterReading(const FieldPath& path);
 };
 
 /// The whole saved state of the game: `M::Archive()`. The records belong to their subsystems and are only named here,
@@ -47,8 +49,6 @@ public:
     /// A save from outside as a record of its own. Throws, with the reason, for a text that is no save of this game.
     static std::shared_ptr<MArchive> ReadReplacement(const std::string& json);
     void CheckReplacement(const std::string& json) const override { ReadReplacement(json); }
-    /// Tells the player, once a run, in a toast.
-    void OnWriteFailed() override;
 
     MMAchievementDataDict& achievementDict() const { return *_achievementDict; }
     MSceneDataDict& scenDict() const { return *_sceneDict; }
@@ -123,9 +123,9 @@ public:
     /// Books a purchase whose goods have been granted, and writes the save so that they cannot be lost.
     void OnPurchaseCompleted(const MCompletedPurchase& purchase);
 
-    /// At launch, once the tables are there: brings the counts, indexes and levels of a damaged save back within what
-    /// the tables and the rules allow, each mend logged once. The next write stores the mended record.
-    void KeepNumbersInRange();
+    /// The counts, indexes, levels and stamps of a damaged save, within what the tables and the rules allow; the lists
+    /// kept by a table's rows, with one record to a row that the table has.
+    void MendAfterReading() override;
 
     void Fields(FieldVisitor& field) override;
 
@@ -133,6 +133,8 @@ protected:
     void OnCreate() override;
 
 private:
+    static constexpr int kLoginRewardDays = 7;
+
     std::shared_ptr<MMAchievementDataDict> _achievementDict;
     std::shared_ptr<MSceneDataDict> _sceneDict;
     std::shared_ptr<MItemDataDict> _itemDict;

@@ -18,6 +18,7 @@
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 namespace {
@@ -40,6 +41,30 @@ std::shared_ptr<MArchive> MArchive::ReadReplacement(const std::string& json) {
     const auto record = Make<MArchive>();
     record->ReadJson(json);
     return record;
+}
+
+void MArchive::MendAfterReading() {
+    VArchiveModule::MendAfterReading();
+    const auto at = [](std::string_view name) { return FieldPath{nullptr, name}; };
+
+    // The day after the last reward, either way round.
+    KeepInRange(at("_sevendayLogin"), _sevendayLogin, -(kLoginRewardDays + 1), kLoginRewardDays + 1);
+    KeepInRange(at("_fbLoginReward"), _fbLoginReward, kNoLoginRewardDue, kLoginRewardDue);
+    _itemDict->MendAfterReading(at("_itemDict"));
+    _guideDict->KeepOnePerKnownRow(at("_guideDict"));
+    _openDict->KeepOnePerKnownRow(at("_openDict"));
+    _sceneDict->MendAfterReading(at("_sceneDict"));
+    _saleGroupArgsDict->MendAfterReading(at("_saleGroupArgsDict"));
+    _depositBoxData.MendAfterReading(at("_depositBoxData"));
+    _adVideoDataDict->MendAfterReading(at("_adVideoDataDict"));
+    _mahjGameEvent->MendAfterReading(at("_mahjGameEvent"));
+
+    const FieldPath blueprints = at("_mBluePrintDatas");
+    for (std::size_t i = 0; i < _mBluePrintDatas.size(); ++i) {
+        if (_mBluePrintDatas[i]) _mBluePrintDatas[i]->MendAfterReading(FieldPath{&blueprints, {}, i});
+    }
+    const auto stage = _itemDict->GetData(static_cast<int>(EItem::GAMESTAGE));
+    _mDailyRewardData->MendAfterReading(at("_mDailyRewardData"), stage ? stage->num : 1);
 }
 
 void MArchive::Fields(FieldVisitor& field) {

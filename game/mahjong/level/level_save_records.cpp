@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 
 namespace Menagerie {
 
 void MMahjGameEventData::Fields(FieldVisitor& field) {
     field("UpPropAble", UpPropAble);
+}
+
+void MMahjGameEventData::MendAfterReading(const FieldPath& path) {
+    if (UpPropAble >= 0 && UpPropAble <= static_cast<int>(MahjPlayGameLogic::EPropType::Firework)) return;
+    Log::Warning("{} {} names no booster, and is read as none", FieldPath{&path, "UpPropAble"}.ToString(), UpPropAble);
+    CancelUpPropAble();
 }
 
 void MMahjongLevelPlayCountRecord::AddOnePlayCount(int rowId) {

@@ -6,7 +6,8 @@
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Menagerie {
 
@@ -19,6 +20,8 @@ struct MMahjGameEventData {
     void CancelUpPropAble() { UpPropAble = 0; }
 
     void Fields(FieldVisitor& field);
+    /// A booster that a video upgraded; the shuffle never is. Any other is no gift of the nearest one.
+    void MendAfterReading(const FieldPath& path);
 };
 
 /// How often each board has been played to a result, and the current stage been tried.

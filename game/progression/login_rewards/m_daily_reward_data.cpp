@@ -45,9 +45,9 @@ const Daily_rewardRowData* MDailyRewardData::GetRowData(int stage, int segmentKe
     return V::RowDataByIndex<Daily_rewardRowData>(0);
 }
 
-void MDailyRewardData::KeepNumbersInRange(int stage) {
-    KeepInRange("_mDailyRewardData _lastGetReward", _lastGetReward, 0, std::max(0, stage));
-    KeepInRange("_mDailyRewardData _continuousCount", _continuousCount, 0, std::numeric_limits<int>::max());
+void MDailyRewardData::MendAfterReading(const FieldPath& path, int stage) {
+    KeepInRange(FieldPath{&path, "_lastGetReward"}, _lastGetReward, 0, std::max(0, stage));
+    KeepInRange(FieldPath{&path, "_continuousCount"}, _continuousCount, 0, std::numeric_limits<int>::max());
 }
 
 void MDailyRewardData::Fields(FieldVisitor& field) {

@@ -9,7 +9,8 @@
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Trelix {
 struct Daily_rewardRowData;
@@ -31,7 +32,7 @@ struct MDailyRewardData {
     static const Daily_rewardRowData* GetRowData(int stage, int segmentKey);
 
     /// Of a damaged save: the stage of the last gift no later than the stage reached, and no negative count.
-    void KeepNumbersInRange(int stage);
+    void MendAfterReading(const FieldPath& path, int stage);
 
     void Fields(FieldVisitor& field);
 

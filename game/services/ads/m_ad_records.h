@@ -25,6 +25,8 @@ struct MADVideoData : VData<IncentiveRowData> {
 struct MADVideoDataDict : VDataDict<MADVideoData> {
     /// The first record of each placement.
     Records GetAllVideosDatas() const;
+    /// No negative count.
+    void MendAfterReading(const FieldPath& path);
 };
 
 /// Interstitials are spaced by level starts.

@@ -7,7 +7,6 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/services/segments/m_segment_module.h"
 #include "game/shop/sales/m_sale_pack_module.h"
-#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -21,9 +20,6 @@ bool Holds(const std::vector<int>& list, int value) {
 
 MTimeSaleCroup::MTimeSaleCroup(MSalePackModule& module, std::shared_ptr<MSaleGroupArgs> args)
     : MSaleGroup(std::move(args)), _mSalePackModule(module) {
-    // Both are written as the moment a pack is shown; a later one would hold the group back for ever.
-    KeepNoLaterThan("lastPopTimeStr", _mSaleGroupArgs->lastPopTimeStr, MArchive::now());
-    KeepNoLaterThan("lastBeginShowTimeStr", _mSaleGroupArgs->lastBeginShowTimeStr, MArchive::now());
     const SalesRowData* row =
         _mSaleGroupArgs->showingKey > 0 ? V::RowData<SalesRowData>(_mSaleGroupArgs->showingKey) : nullptr;
     const std::optional<DateTime> began = DateTime::Parse(_mSaleGroupArgs->lastBeginShowTimeStr);

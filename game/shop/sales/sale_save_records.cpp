@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 
@@ -42,8 +42,20 @@ void MSaleGroupArgsDict::AddGroupArgs(MSaleGroupArgs args) {
     if (!HasGroupArgs(args.groupId)) _dataList.push_back(std::make_shared<MSaleGroupArgs>(std::move(args)));
 }
 
+void MSaleGroupArgs::MendAfterReading(const FieldPath& path) {
+    KeepNoLaterThan(FieldPath{&path, "lastPopTimeStr"}, lastPopTimeStr, Clock::Now());
+    KeepNoLaterThan(FieldPath{&path, "lastBeginShowTimeStr"}, lastBeginShowTimeStr, Clock::Now());
+}
+
 void MSaleGroupArgsDict::Fields(FieldVisitor& field) {
     field("_dataList", _dataList);
+}
+
+void MSaleGroupArgsDict::MendAfterReading(const FieldPath& path) {
+    const FieldPath list{&path, "_dataList"};
+    for (std::size_t i = 0; i < _dataList.size(); ++i) {
+        if (_dataList[i]) _dataList[i]->MendAfterReading(FieldPath{&list, {}, i});
+    }
 }
 
 void MSalePackRecordData::Fields(FieldVisitor& field) {

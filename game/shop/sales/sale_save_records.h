@@ -8,7 +8,8 @@
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Menagerie {
 
@@ -32,6 +33,8 @@ struct MSaleGroupArgs {
     int GetPackBoughtCount(int key) const;
 
     void Fields(FieldVisitor& field);
+    /// Both stamps are written as the moment a pack is shown; a later one would hold the group back for ever.
+    void MendAfterReading(const FieldPath& path);
 };
 
 struct MSaleGroupArgsDict {
@@ -42,6 +45,7 @@ struct MSaleGroupArgsDict {
     void AddGroupArgs(MSaleGroupArgs args);
 
     void Fields(FieldVisitor& field);
+    void MendAfterReading(const FieldPath& path);
 
 private:
     std::vector<std::shared_ptr<MSaleGroupArgs>> _dataList;

@@ -103,10 +103,10 @@ void MBuildingData::UITakeBack() {
     if (!_dataPlacement) _uiPlacement = false;
 }
 
-void MBuildingData::KeepLevelsInRange() {
+void MBuildingData::MendAfterReading(const FieldPath& path) {
     if (!row()) return;
-    KeepInRange("_buildingDict _dataLevel", _dataLevel, 0, std::max(0, row()->upGradeCount));
-    KeepInRange("_buildingDict _uiLevel", _uiLevel, 0, _dataLevel);
+    KeepInRange(FieldPath{&path, "_dataLevel"}, _dataLevel, 0, std::max(0, row()->upGradeCount));
+    KeepInRange(FieldPath{&path, "_uiLevel"}, _uiLevel, 0, _dataLevel);
 }
 
 std::string MBuildingData::PathOf(std::vector<std::string> BuildingRowData::*files, int lv) const {

@@ -71,7 +71,7 @@ public:
     void UITakeBack();
     /// Brings levels read from a damaged save back between 0 and the top level, the shown one no higher than the paid
     /// one.
-    void KeepLevelsInRange();
+    void MendAfterReading(const FieldPath& path);
 
     void Fields(FieldVisitor& field);
 

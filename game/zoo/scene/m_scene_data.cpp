@@ -28,7 +28,6 @@ bool IsAbandonedPurchase(const MBuildingData& building) {
 
 /// Grants what the show would have granted, had the last run lived to see it.
 void FinishShowing(MBuildingData& building) {
-    building.KeepLevelsInRange();
     if (building.dataBought() != building.uiBought()) building.UIBuy();
     if (building.dataPlacement() != building.uiPlacement()) building.UISet();
     if (building.dataLevel() != building.uiLevel()) building.UIUpgrade();
@@ -65,7 +64,7 @@ bool MSceneData::IsAreaShown(int areaKey) const {
     return area && area->uiOpen();
 }
 
-void MSceneData::KeepNumbersInRange() {
+void MSceneData::MendAfterReading(const FieldPath& path) {
     int mostVisitors = 0;
     for (const AreaRowData& row : V::Rows<AreaRowData>()) {
         if (row.sceneID == key()) mostVisitors = SaturatingAdd(mostVisitors, std::max(0, row.volume));
@@ -73,13 +72,28 @@ void MSceneData::KeepNumbersInRange() {
     int mostIncome = 0;
     for (const GradeRowData& row : V::Rows<GradeRowData>()) mostIncome = std::max(mostIncome, row.income);
 
-    KeepInRange("_heapOpenZooCount", _heapOpenZooCount, 0, std::numeric_limits<int>::max());
-    KeepInRange("_preTouristLimit", _preTouristLimit, 0, mostVisitors);
-    KeepInRange("_lastBussinessIncomings", _lastBussinessIncomings, 0, SaturatingAdd(mostIncome, mostIncome));
+    const auto at = [&](std::string_view name) { return FieldPath{&path, name}; };
+    KeepInRange(at("_heapOpenZooCount"), _heapOpenZooCount, 0, std::numeric_limits<int>::max());
+    KeepInRange(at("_preTouristLimit"), _preTouristLimit, 0, mostVisitors);
+    KeepInRange(at("_lastBussinessIncomings"), _lastBussinessIncomings, 0, SaturatingAdd(mostIncome, mostIncome));
     // A cycle that began now would end at the latest stamp there can be.
     const std::int64_t latestEnd = MArchive::now().AddSeconds(CycleSeconds()).ticks();
-    KeepInRange("_nextBussinessTicks", _nextBussinessTicks, 0, latestEnd);
-    KeepInRange("_lastBussinessTicks", _lastBussinessTicks, 0, _nextBussinessTicks);
+    KeepInRange(at("_nextBussinessTicks"), _nextBussinessTicks, 0, latestEnd);
+    KeepInRange(at("_lastBussinessTicks"), _lastBussinessTicks, 0, _nextBussinessTicks);
+
+    // Each record placed becomes a model, so a damaged save keeps no more of a building than its row allows.
+    const FieldPath buildings = at("_buildingDict");
+    for (const int buildingKey : _buildingDict.GetKeys()) {
+        const BuildingRowData* row = Tables::GetRow<BuildingRowData>(buildingKey);
+        if (!row) continue;
+        const std::ptrdiff_t dropped = _buildingDict.KeepFirst(buildingKey, row->count);
+        if (dropped > 0) {
+            Log::Warning("{} holds {} records of building {}, whose row allows {}; the first {} are kept",
+                         buildings.ToString(), dropped + row->count, buildingKey, row->count, row->count);
+        }
+    }
+    _buildingDict.MendEach(buildings,
+                           [](MBuildingData& building, const FieldPath& place) { building.MendAfterReading(place); });
 }
 
 void MSceneData::Step1_InitAndAdjustAreaDatas() {
@@ -100,16 +114,6 @@ void MSceneData::Step1_InitAndAdjustAreaDatas() {
 }
 
 void MSceneData::Step2_InitAndAdjustBuildingsDatas() {
-    // Each record placed becomes a model, so a damaged save keeps no more of a building than its row allows.
-    for (const int buildingKey : _buildingDict.GetKeys()) {
-        const BuildingRowData* row = Tables::GetRow<BuildingRowData>(buildingKey);
-        if (!row) continue;
-        const std::ptrdiff_t dropped = _buildingDict.KeepFirst(buildingKey, row->count);
-        if (dropped > 0) {
-            Log::Warning("_buildingDict holds {} records of building {}, whose row allows {}; the first {} are kept",
-                         dropped + row->count, buildingKey, row->count, row->count);
-        }
-    }
     for (const BuildingRowData& row : V::Rows<BuildingRowData>()) {
         const bool isDue = row.scenID == key() && IsGrantedBuilding(row) && IsAreaShown(row.area);
         if (isDue && !_buildingDict.HasData(row.key)) _buildingDict.AddData(std::make_shared<MBuildingData>(row.key));
@@ -248,11 +252,14 @@ void MSceneDataDict::InitAndAdjust() {
         if (!HasData(row.key)) AddData(std::make_shared<MSceneData>(row.key));
 
         const Record scene = GetData(row.key);
-        scene->KeepNumbersInRange();
         scene->UIBusiness();
         scene->Step1_InitAndAdjustAreaDatas();
         scene->Step2_InitAndAdjustBuildingsDatas();
     }
+}
+
+void MSceneDataDict::MendAfterReading(const FieldPath& path) {
+    MendEach(path, [](MSceneData& scene, const FieldPath& at) { scene.MendAfterReading(at); });
 }
 
 bool MAreaPopRateStrategy::CheckIsOk(int areaKey) const {

@@ -56,9 +56,9 @@ public:
     /// Whether that area's opening has been shown. Area 0, of a building that belongs to none, always is.
     bool IsAreaShown(int areaKey) const;
 
-    /// At launch, before anything reads the record: brings the counts and stamps of a damaged save within what the
-    /// tables and the clock allow.
-    void KeepNumbersInRange();
+    /// Of a save just read: brings the counts and stamps within what the tables and the clock allow, keeps no more
+    /// records of a building than its row's count, the first ones, and each building's levels within its row.
+    void MendAfterReading(const FieldPath& path);
     // At launch: bring the records in line with the tables, and finish what was committed but never shown.
     void Step1_InitAndAdjustAreaDatas();
     void Step2_InitAndAdjustBuildingsDatas();
@@ -121,6 +121,7 @@ private:
 struct MSceneDataDict : VDataDict<MSceneData> {
     /// At launch: gives every row of the Scene table its record, pays what is owed, and adjusts it to the tables.
     void InitAndAdjust();
+    void MendAfterReading(const FieldPath& path);
 };
 
 /// The rate prompt's condition that an area is open.

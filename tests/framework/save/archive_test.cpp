@@ -39,6 +39,7 @@ TEST_F(ArchiveTest, AStoredQueueOfStatisticsKeepsItsNewestRecords) {
         for (int i = 0; i < stored; ++i) records.Push(fmt::format("&n={}", i));
         Prefs().SetString(kSaveKey, Json(Json::Object{{"_logCacheList", records}}).Dump());
         const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+        record->DoStart();  // The moment of the mends: the record starts first, once the tables are there.
 
         const std::vector<std::string>& queue = record->logCacheList();
         ASSERT_EQ(std::ssize(queue), kMost) << stored;

@@ -150,5 +150,20 @@ TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlive
     EXPECT_EQ(std::ranges::count_if(sent, [](const auto& each) { return each["event_type"] == "before_restart"; }), 1);
 }
 
+TEST_F(StatisticsModuleTest, ARunOfflineQueuesNoMoreThanTheNewestRecords) {
+    _server.AddFault("/track", {});
+    Start("zoo");
+    constexpr int kMost = VArchiveModule::kMostCachedLogs;
+    for (int i = 0; i < kMost + 10; ++i) statistics().SendEventData("offline", {{"n", std::to_string(i)}});
+    RunFrames(8);
+
+    ASSERT_EQ(std::ssize(queue()), kMost);
+    const std::vector<Fields> records = QueuedRecords();
+    using Field = std::pair<std::string, std::string>;
+    EXPECT_EQ(records.front().front(), Field("n", "10"));
+    EXPECT_EQ(records.back().front(), Field("n", std::to_string(kMost + 9)));
+    EXPECT_THAT(logs().Take(LogLevel::Warning), ElementsAre(testing::StartsWith("_logCacheList holds 5001 records")));
+}
+
 }  // namespace
 }  // namespace Trelix

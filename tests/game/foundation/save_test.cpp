@@ -7,14 +7,20 @@
 #include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
 #include "framework/tables/common_tables.h"
+#include "framework/tables/progression_tables.h"
 #include "framework/tables/table_rows.h"
+#include "game/foundation/items/m_item_data.h"
 #include "game/foundation/items/m_item_module.h"
+#include "game/foundation/items/m_open_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
+#include "game/progression/guide/m_guide_data.h"
+#include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
+#include "game/zoo/scene/m_scene_data.h"
 #include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
 
@@ -169,7 +175,11 @@ TEST_F(SaveTest, AFailedWriteIsToldOnceARunAndEveryLaterWriteTriesAgain) {
 
 TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    // What a case reads when its record is gone, which is no value a mend gives.
+    static constexpr int kNoRecord = 12345;
     const int topLevel = V::SheetData<GradeSheetData>()->rowCount() - 1;
+    int mostIncome = 0;
+    for (const GradeRowData& row : V::Rows<GradeRowData>()) mostIncome = std::max(mostIncome, row.income);
     const auto count = [](EItem item) { return M::ItemModule().GetItemNum(item); };
     struct Case {
         std::string save;
@@ -178,30 +188,81 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kMost), "LEVEL",
-         [&] { return count(EItem::LEVEL); }, topLevel},
-        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kLeast), "LEVEL",
-         [&] { return count(EItem::LEVEL); }, 0},
-        {R"({"_itemDict":{"_dataList":[{"_key":90003,"_num":-1}]}})", "GAMESTAGE",
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kMost),
+         "_itemDict._dataList[0]._num", [&] { return count(EItem::LEVEL); }, topLevel},
+        {fmt::format(R"({{"_itemDict":{{"_dataList":[{{"_key":90000,"_num":{}}}]}}}})", kLeast),
+         "_itemDict._dataList[0]._num", [&] { return count(EItem::LEVEL); }, 1},
+        {R"({"_itemDict":{"_dataList":[{"_key":90000,"_num":0}]}})", "_itemDict._dataList[0]._num",
+         [&] { return count(EItem::LEVEL); }, 1},
+        {R"({"_itemDict":{"_dataList":[{"_key":90003,"_num":-1}]}})", "_itemDict._dataList[0]._num",
          [&] { return count(EItem::GAMESTAGE); }, 1},
         {fmt::format(R"({{"_sevendayLogin":{}}})", kLeast), "_sevendayLogin",
          [] { return M::Archive().sevendayLogin(); }, -8},
         {R"({"_sevendayLogin":-9223372036854775808})", "_sevendayLogin", [] { return M::Archive().sevendayLogin(); },
          -8},
-        {R"({"_depositBoxData":{"DepositDolar":-1}})", "DepositDolar",
+        {R"({"_fbLoginReward":-3})", "_fbLoginReward", [] { return M::Archive().fbLoginReward(); }, 1},
+        {R"({"_mDailyRewardData":{"_lastGetReward":45,"_continuousCount":2}})", "_mDailyRewardData._lastGetReward",
+         [] { return ToJson(M::Archive().DailyRewardData())["_lastGetReward"].AsInt(); }, 1},
+        {R"({"_mDailyRewardData":{"_continuousCount":-2}})", "_mDailyRewardData._continuousCount",
+         [] { return ToJson(M::Archive().DailyRewardData())["_continuousCount"].AsInt(); }, 0},
+        {R"({"_sceneDict":{"_dataList":[{"_key":10001,"_heapOpenZooCount":-4}]}})",
+         "_sceneDict._dataList[0]._heapOpenZooCount", [] { return MSceneData::Zoo()->heapOpenZooCount(); }, 0},
+        {fmt::format(R"({{"_sceneDict":{{"_dataList":[{{"_key":10001,"_lastBussinessIncomings":{}}}]}}}})", kMost),
+         "_sceneDict._dataList[0]._lastBussinessIncomings",
+         [&] { return count(EItem::DOLLAR) - V::RowData<ItemRowData>(static_cast<int>(EItem::DOLLAR))->initNum; },
+         2 * mostIncome},
+        {R"({"_depositBoxData":{"DepositDolar":-1}})", "_depositBoxData.DepositDolar",
          [] { return M::Archive().GetDepositBoxDollar(); }, 0},
-        {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_speed",
-         [] { return M::Archive().BluePrintDatas().front()->Speed(); }, 1},
-        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "UpPropAble", [] { return M::Archive().mahjGameEvent().UpPropAble; },
+        {fmt::format(R"({{"_mBluePrintDatas":[{{"_id":1,"_speed":{}}}]}})", kLeast), "_mBluePrintDatas[0]._speed",
+         [] {
+             const auto& blueprints = M::Archive().BluePrintDatas();
+             return blueprints.empty() ? kNoRecord : blueprints.front()->Speed();
+         },
+         1},
+        {R"({"_mahjGameEvent":{"UpPropAble":4}})", "_mahjGameEvent.UpPropAble",
+         [] { return M::Archive().mahjGameEvent().UpPropAble; }, 0},
+        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})",
+         "_adVideoDataDict._dataList[0].dailyCount",
+         [] {
+             const auto videos = M::Archive().adVideoDataDict().GetAllVideosDatas();
+             return videos.empty() ? kNoRecord : videos.front()->dailyCount;
+         },
          0},
-        {R"({"_adVideoDataDict":{"_dataList":[{"_key":80001,"dailyCount":-5}]}})", "dailyCount",
-         [] { return M::Archive().adVideoDataDict().GetAllVideosDatas().front()->dailyCount; }, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.save);
         LoadSave(each.save);
         EXPECT_EQ(each.read(), each.expected);
-        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::Contains(testing::HasSubstr(each.field)));
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::Contains(testing::StartsWith(each.field + " ")));
+    }
+}
+
+TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
+    SetCount(EItem::TICKET, 4711);
+    Json save = Json::Parse(M::Archive().ToJsonText());
+    constexpr int kUnknown = 1000;
+    const std::array lists = {"_itemDict", "_guideDict", "_openDict"};
+    std::map<std::string, std::size_t> known;
+    for (const char* list : lists) {
+        // Keys that no row has, and a second record of every row's.
+        Json& records = *save.Find(list)->Find("_dataList");
+        known[list] = records.size();
+        ASSERT_GT(known[list], 0u) << list;
+        for (int i = 0; i < kUnknown; ++i) records.Push(Json::Object{{"_key", 5'000'000 + i}});
+        for (std::size_t i = 0; i < known[list]; ++i) records.Push(Json(records[i]));
+    }
+    LoadSave(save.Dump());
+
+    EXPECT_EQ(Count(EItem::TICKET), 4711);
+    EXPECT_EQ(M::Archive().itemDict().GetDatas().size(), V::Rows<ItemRowData>().size());
+    EXPECT_LE(M::Archive().guideDict().GetDatas().size(), V::Rows<GuideRowData>().size());
+    EXPECT_LE(M::Archive().openDict().GetDatas().size(), V::Rows<OpenRowData>().size());
+    const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+    for (const char* list : lists) {
+        const auto isOfList = [&](const std::string& line) { return line.starts_with(list); };
+        EXPECT_EQ(std::ranges::count_if(warnings, isOfList), 1) << list;
+        EXPECT_THAT(warnings, testing::Contains(testing::StartsWith(
+                                  fmt::format("{} holds {} records of no row", list, kUnknown + known[list]))));
     }
 }
 

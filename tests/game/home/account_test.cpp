@@ -7,7 +7,9 @@
 #include "framework/tables/table_rows.h"
 #include "game/foundation/launch/m_first_loading_panel.h"
 #include "game/home/account/m_fb_module.h"
+#include "game/mahjong/level/level_save_records.h"
 #include "game/zoo/scene/m_scene_data.h"
+#include "platform/core/text.h"
 #include "platform/host/application.h"
 #include "platform/io/preferences.h"
 #include "platform/services/social_login.h"
@@ -20,6 +22,17 @@ namespace {
 
 constexpr int kRewardDollars = 500;
 constexpr int kFailedText = 100410;
+constexpr int kTelltaleTickets = 4711;
+
+/// The value at a path such as "_playerSegment._conditionList[0]".
+Json& At(Json& json, std::string_view path) {
+    Json* at = &json;
+    for (const std::string& step : Text::Split(Text::Replace(std::string(path), "[", ".["), '.')) {
+        at = step.starts_with('[') ? &at->AsArray().at(std::stoul(step.substr(1))) : at->Find(step);
+        if (!at) throw std::runtime_error(fmt::format("the save has no {}", path));
+    }
+    return *at;
+}
 
 class AccountTest : public HomeTest {
 protected:
@@ -216,7 +229,67 @@ TEST_F(AccountTest, ACloudCopyWithAnEndlessCrowdIsTakenAndStartsEveryTime) {
         EXPECT_LE(MSceneData::Zoo()->preTouristLimit(), mostVisitors);
         Launch();
     }
-    EXPECT_TRUE(logs().Contains("_preTouristLimit"));
+    EXPECT_THAT(logs().warnings(), testing::Contains(testing::HasSubstr("]._preTouristLimit 2147483647 lies outside")));
+}
+
+TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    Json save = Json::Parse(M::Archive().ToJsonText());
+    save.Set("_playerSegment", Json::Object{{"_conditionList", Json::Array{1, 2, 3, 4, 5}},
+                                            {"_conditionResultList", Json::Array{1, 1, 1, 1, 1}}});
+    save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{1001, 1002, 1003}},
+                                                 {"_rowDataPlayCount", Json::Array{3, 4, 5}}});
+    struct Case {
+        const char* path;
+        Json value;
+    };
+    const std::vector<Case> cases = {
+        {"_playerSegment._conditionList[0]", std::numeric_limits<std::int64_t>::max()},
+        {"_playerSegment._conditionList[0]", std::numeric_limits<std::int64_t>::min()},
+        {"_playerSegment._conditionList[0]", 2.5},
+        {"_playerSegment._conditionResultList[4]", "3"},
+        {"_mahjongLevelRecord._rowDataPlayCount[1]", 1e300},
+        {"_mahjongLevelRecord._rowDataPlayCount[1]", Json::Object{}},
+    };
+    const auto expectOnlyThatLost = [&](const Case& each) {
+        EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
+        EXPECT_FALSE(logs().Contains("整个存档丢失"));
+        const MMahjongLevelPlayCountRecord& plays = M::Archive().mahjongLevelRecord();
+        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(1001), 3);
+        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(1003), 5);
+        const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [&](const std::string& line) {
+                                            return line.starts_with(std::string(each.path) + " " + each.value.Dump() +
+                                                                    " is read as 0");
+                                        }),
+                  1)
+            << testing::PrintToString(warnings);
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", each.path, each.value.Dump()));
+        Json damaged = save;
+        At(damaged, each.path) = each.value;
+        LoadSave(damaged.Dump());
+        expectOnlyThatLost(each);
+
+        const Testing::TempFolder device;
+        options.dataFolder = device.path();
+        LoadWithBackend();
+        damaged.Set("bind_platform_name", "facebook");
+        damaged.Set("bind_platform_id", userId());
+        backend.SetSave(CloudName(), damaged.Dump());
+        OpenOptions();
+        LogIn();
+        Wait("MArchiveComparisonPanel");
+        logs().Take(LogLevel::Warning);  // The copy was read once already, to see that it is a save.
+        Choose("Load this");
+        WaitForRestart();
+        EXPECT_EQ(M::Archive().bind_platform_id, userId());
+        expectOnlyThatLost(each);
+        Quit();
+    }
 }
 
 TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {

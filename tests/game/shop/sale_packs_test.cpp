@@ -180,8 +180,10 @@ TEST_F(SalePacksTest, AStampInTheFutureHoldsAGroupBackNoLongerThanItsCoolDown) {
     LoadSave(R"({"_saleGroupArgsDict": {"_dataList": [{"groupId": 2, "waitingPopKey": [20001],
                  "lastPopTimeStr": "2999-01-01 00:00:00", "lastBeginShowTimeStr": "2999-01-01 00:00:00"}]}})");
     SetCount(EItem::GAMESTAGE, kStageWithEveryGroup);
-    EXPECT_TRUE(logs().Contains("lastPopTimeStr"));
-    EXPECT_TRUE(logs().Contains("lastBeginShowTimeStr"));
+    for (const char* field : {"lastPopTimeStr", "lastBeginShowTimeStr"}) {
+        EXPECT_THAT(logs().warnings(), testing::Contains(testing::StartsWith(
+                                           fmt::format("_saleGroupArgsDict._dataList[0].{} 2999-01-01", field))));
+    }
     EXPECT_EQ(Packs().TryPopSalePack(), std::nullopt);
     PassMinutes(Row(kVault).coolDown);
     EXPECT_EQ(Packs().TryPopSalePack(), kVault);

@@ -79,9 +79,54 @@ TEST(FieldsTest, KeepsDefaultsAndRefusesWrongShapes) {
     EXPECT_EQ(record.share, 0.5f);
     EXPECT_THROW(FromJson(Json::Parse(R"({"other":1})"), record, {.strict = true}), JsonError);
 
-    for (const std::string& text : std::vector<std::string>{"[]", "{", R"({"list":[1.5]})", R"({"list":[3000000000]})",
-                                                            R"({"share":"x"})", std::string(100000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{"[]", "{", R"({"share":"x"})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson(Json::Parse(text), record), JsonError) << text.substr(0, 30);
+    }
+    for (const std::string text : {R"({"list":[1.5]})", R"({"list":[3000000000]})"}) {
+        EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError) << text;
+    }
+}
+
+TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOfNumbersOnlyItself) {
+    struct Outer {
+        Record inner;
+        std::vector<bool> flags;
+        void Fields(FieldVisitor& field) {
+            field("inner", inner);
+            field("flags", flags);
+        }
+    };
+    struct Case {
+        const char* element;
+        const char* list;
+    };
+    for (const auto& [element, list] : {
+             Case{"9223372036854775807", "inner"},
+             {"-9223372036854775808", "inner"},
+             {"3000000000", "inner"},
+             {"2.5", "inner"},
+             {"\"7\"", "inner"},
+             {"true", "inner"},
+             {"[1]", "inner"},
+             {"{}", "inner"},
+             {"2", "flags"},
+             {"\"yes\"", "flags"},
+         }) {
+        const bool isNumber = std::string_view(list) == "inner";
+        const std::string text = isNumber ? fmt::format(R"({{"inner":{{"ticks":5,"list":[4,{},6]}}}})", element)
+                                          : fmt::format(R"({{"inner":{{"ticks":5}},"flags":[true,{},true]}})", element);
+        SCOPED_TRACE(text);
+        Outer record;
+        FromJson(Json::Parse(text), record);
+        EXPECT_EQ(record.inner.ticks, 5);
+        if (isNumber) {
+            EXPECT_THAT(record.inner.list, ElementsAre(4, 0, 6));
+        } else {
+            EXPECT_THAT(record.flags, ElementsAre(true, false, true));
+        }
+        EXPECT_THAT(logs().Take(LogLevel::Warning),
+                    ElementsAre(testing::StartsWith(isNumber ? "inner.list[1] " : "flags[1] ")));
+        EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError);
     }
 }
 

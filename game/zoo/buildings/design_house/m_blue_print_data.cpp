@@ -86,11 +86,11 @@ bool MBluePrintData::CancelPreBlurPrintData() {
     return true;
 }
 
-void MBluePrintData::KeepNumbersInRange() {
-    KeepInRange("_mBluePrintDatas _speed", _speed, 1, 2);
+void MBluePrintData::MendAfterReading(const FieldPath& path) {
+    KeepInRange(FieldPath{&path, "_speed"}, _speed, 1, 2);
     // Research that began now would end no later than its time in the table.
     if (const WorkshopRowData* blueprint = row(); blueprint && !isEmpty()) {
-        KeepNoLaterThan("_mBluePrintDatas _remainTime", _remainTime, Clock::Now().AddSeconds(blueprint->time));
+        KeepNoLaterThan(FieldPath{&path, "_remainTime"}, _remainTime, Clock::Now().AddSeconds(blueprint->time));
     }
 }
 

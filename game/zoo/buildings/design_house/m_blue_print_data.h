@@ -8,7 +8,8 @@
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Trelix {
 struct WorkshopRowData;
@@ -63,7 +64,7 @@ public:
     bool CancelPreBlurPrintData();
 
     /// Of a damaged save: the speed back to plain or doubled.
-    void KeepNumbersInRange();
+    void MendAfterReading(const FieldPath& path);
 
     void Fields(FieldVisitor& field);
 

@@ -10,6 +10,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class GuideStepsTest : public GuideTest {
 protected:
@@ -129,8 +130,10 @@ TEST_F(GuideStepsTest, TheLaunchBringsASaveUpToTheTable) {
         {"_key": 1003, "_isArchived": true}, {"_key": 10023, "_isArchived": true},
         {"_key": 10080, "_triggerValues": [true, true]}]}})");
 
+    // A save keeps no step of a row that the table lacks, archived or not.
     EXPECT_FALSE(Step(7));
-    EXPECT_TRUE(Step(8));
+    EXPECT_FALSE(Step(8));
+    EXPECT_THAT(logs().warnings(), Contains(StartsWith("_guideDict holds 2 records of no row")));
     EXPECT_TRUE(Step(1004)->IsArchived() && Step(1005)->IsArchived()) << "they hang on 1003";
     EXPECT_TRUE(Step(10020)->IsArchived()) << "it waits for 10023";
     EXPECT_FALSE(Step(10080)->IsTriggered());

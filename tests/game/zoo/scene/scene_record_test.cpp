@@ -133,8 +133,13 @@ TEST_F(SceneRecordTest, LevelsOutOfRangeInADamagedSaveAreBroughtBack) {
         EXPECT_LE(building->uiLevel(), building->dataLevel()) << building->key();
         EXPECT_LE(building->dataLevel(), building->row()->upGradeCount) << building->key();
     }
-    EXPECT_TRUE(logs().Contains("_dataLevel"));
-    EXPECT_TRUE(logs().Contains("_uiLevel"));
+    const auto warned = [&](const std::string& field) {
+        return testing::Contains(testing::AllOf(testing::StartsWith("_sceneDict._dataList["),
+                                                testing::HasSubstr("]._buildingDict._dataList["),
+                                                testing::HasSubstr(field + " lies outside")));
+    };
+    EXPECT_THAT(logs().warnings(), warned("]._dataLevel 2147483647"));
+    EXPECT_THAT(logs().warnings(), warned("]._uiLevel -7"));
 }
 
 TEST_F(SceneRecordTest, ADamagedSaveKeepsNoMoreOfABuildingThanItsRowAllows) {
@@ -180,7 +185,10 @@ TEST_F(SceneRecordTest, ACycleOutOfRangeInADamagedSaveIsBroughtBackAndOpensAgain
         EXPECT_GE(record().preTouristLimit(), 0);
         EXPECT_LE(record().preTouristLimit(), mostVisitors);
         EXPECT_LE(record().lastBussinessDT(), record().nextBussinessDT());
-        EXPECT_TRUE(logs().Contains("_preTouristLimit"));
+        EXPECT_THAT(
+            logs().Take(LogLevel::Warning),
+            testing::Contains(testing::AllOf(testing::StartsWith("_sceneDict._dataList["),
+                                             testing::HasSubstr(fmt::format("]._preTouristLimit {} ", limit)))));
         PassSeconds(3 * 86400);
         EXPECT_TRUE(record().DataBusiness(false)) << "the zoo opens again";
     }

@@ -283,7 +283,9 @@ TEST_F(DesignHouseTest, ADamagedSlotListStillGivesTheBuilding) {
 TEST_F(DesignHouseTest, ResearchEndingInTheFarFutureTakesNoLongerThanItsTable) {
     LoadSave(R"({"_mBluePrintDatas": [{"_id": 1, "_preWorkShopID": 10001, "_beginTime": "2999-01-01 00:00:00",
                  "_remainTime": "2999-01-01 00:00:00", "_speed": 1}]})");
-    EXPECT_TRUE(logs().Contains("_remainTime"));
+    EXPECT_THAT(
+        logs().warnings(),
+        testing::Contains(testing::StartsWith("_mBluePrintDatas[0]._remainTime 2999-01-01 00:00:00 lies later")));
     ASSERT_TRUE(slot().row());
     EXPECT_GT(slot().timeLeft().totalSeconds(), 0);
     EXPECT_LE(slot().timeLeft().totalSeconds(), slot().row()->time);
