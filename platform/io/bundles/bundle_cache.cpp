@@ -59,10 +59,12 @@ bool Store(std::string_view shortPath, const Hash128& version, std::string_view 
            Files::Write(FileOf(shortPath, version), file);
 }
 
+bool Holds(std::string_view shortPath) {
+    return Files::StaysInside(shortPath);
+}
+
 std::string DraftFile(std::string_view shortPath, const Hash128& version) {
-    // A path that leaves the cache gets a draft all the same, which is refused once it has arrived.
-    return Files::DraftOf(Files::StaysInside(shortPath) ? FileOf(shortPath, version)
-                                                        : Files::Join(CacheFolder(), "download"));
+    return Files::DraftOf(FileOf(shortPath, version));
 }
 
 std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
