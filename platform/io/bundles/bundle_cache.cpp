@@ -1,5 +1,6 @@
 #include "platform/io/bundles/bundle_cache.h"
 
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/io/bundles/bundle_file.h"
 #include "platform/io/bundles/bundle_manifest.h"
@@ -94,6 +95,12 @@ std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128&
 
 bool Clear() {
     return Files::Remove(CacheFolder());
+}
+
+void RemoveDrafts() {
+    const std::string folder = CacheFolder();
+    if (const int removed = Files::RemoveDrafts(folder))
+        Log::Info("{}: removed {} unfinished downloads", folder, removed);
 }
 
 }  // namespace Platform::BundleCache

@@ -37,5 +37,8 @@ std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128&
 
 /// Removes every download.
 bool Clear();
+/// Removes what downloads that never ended, when the game was killed, left behind. Only while no download runs:
+/// at launch, once the data folder is this process's own.
+void RemoveDrafts();
 
 }  // namespace Platform::BundleCache
