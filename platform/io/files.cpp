@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Between a draft's path and the process and count that make it unique.
+constexpr std::string_view kDraftMark = ".part-";
+
 bool Put(const std::string& path, std::string_view bytes, const char* mode) {
     if (const std::string folder = FolderOf(path); !folder.empty()) CreateFolder(folder);
     std::FILE* file = std::fopen(path.c_str(), mode);
@@ -51,8 +54,6 @@ std::optional<std::string> Read(const std::string& path) {
     if (!whole) return std::nullopt;
     return bytes;
 }
-
-constexpr std::string_view kDraftMark = ".part-";
 
 std::string DraftOf(const std::string& path) {
     static std::atomic<unsigned> drafts;
