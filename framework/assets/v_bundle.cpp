@@ -230,7 +230,7 @@ void VBundle::StartDownload() {
     if (!isLoadAble()) return;
 
     _needLoadBundle = false;
-    _webRequest = std::make_unique<BundleRequest>(_fullUrlPath, _configPath, _hash128, 0, _size);
+    _webRequest = std::make_unique<BundleRequest>(_fullUrlPath, _configPath, _hash128, Timeout(), _size);
 }
 
 void VBundle::PollDownload() {

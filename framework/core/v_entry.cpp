@@ -31,10 +31,6 @@ namespace {
 
 const ComponentType<VEntry> kEntryType("VEntry");
 
-constexpr float kServerConfigTimeoutSeconds = 2;
-/// A few dozen short lines are all that a "config.ini" holds.
-constexpr std::size_t kLargestConfig = 64 << 10;
-
 Ref<VEntry>& LiveEntry() {
     return Runtime::Get<Ref<VEntry>>();
 }
@@ -232,8 +228,9 @@ void VEntry::PollConfigRead() {
     }
     _isReadingServerConfig = true;
     const bool waitsWithoutLimit = config().assets_update_mode == EUpdateMode::Request;
-    _configRequest = HttpRequest::Get(config().server_config_file_path(),
-                                      waitsWithoutLimit ? 0 : kServerConfigTimeoutSeconds, kLargestConfig);
+    _configRequest =
+        HttpRequest::Get(config().server_config_file_path(),
+                         waitsWithoutLimit ? Timeout() : Limits::kServerConfigTimeout, Limits::kLargestConfig);
 }
 
 void VEntry::Initialize() {

@@ -13,11 +13,6 @@
 namespace Trelix {
 namespace {
 
-constexpr float kTimeoutSeconds = 30;
-/// The answer to an upload is only logged.
-constexpr std::size_t kLargestUploadAnswer = 4 << 10;
-/// Far more than any save holds.
-constexpr std::size_t kLargestSave = 16 << 20;
 constexpr int kNotFound = 404;
 constexpr char kUploadScript[] = "upload_data_file.php";
 constexpr char kMask[] = "***";
@@ -80,8 +75,8 @@ bool VCloudCopy::StartUpload() {
     form.AddField("gameName", Application::productName());
     form.AddField("accountPlatform", platform);
     form.AddFile("archive", _archive.SaveAll(), fileName);
-    _uploadRequest =
-        HttpRequest::Post(Files::Join(BaseAddress(), kUploadScript), form, kTimeoutSeconds, kLargestUploadAnswer);
+    _uploadRequest = HttpRequest::Post(Files::Join(BaseAddress(), kUploadScript), form, Limits::kServerTimeout,
+                                       Limits::kUnreadAnswer);
     Log::Info("开始上传存档,{}", MaskAccount(fileName, platform, id));
     return true;
 }
@@ -112,7 +107,7 @@ void VCloudCopy::StartDownload() {
     const std::string file = fmt::format("{}/{}/{}", Application::productName(), head.platform,
                                          VArchiveModule::CloudFileName(head.platform, head.id));
     const std::string url = Url::EscapeUri(Files::Join(BaseAddress(), file));
-    _currentDownloadRequest = HttpRequest::Get(url, kTimeoutSeconds, kLargestSave);
+    _currentDownloadRequest = HttpRequest::Get(url, Limits::kServerTimeout, Limits::kLargestSave);
     Log::Info("开始下载存档URL:{}", MaskAccount(url, head.platform, head.id));
 }
 

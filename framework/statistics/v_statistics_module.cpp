@@ -18,9 +18,6 @@ namespace Key = EBuiltInUserInfoKey;
 
 constexpr const char* kDataType = "data_type";
 constexpr const char* kPlatformName = "Linux";
-constexpr float kTimeoutSeconds = 30;
-/// Nothing is read from the answer but whether it came.
-constexpr std::size_t kLargestAnswer = 4 << 10;
 
 void Merge(VStatisticsRecord& record, const VStatisticsRecord& over) {
     for (const auto& [key, value] : over) record[key] = value;
@@ -173,8 +170,8 @@ void VStatisticsModule::DoLateUpdate() {
 
     if (_currentRequest) return TakeAnswer();
     if (archive().logCacheList().empty()) return;
-    _currentRequest =
-        HttpRequest::Get(_fullServerAddress + archive().logCacheList().front(), kTimeoutSeconds, kLargestAnswer);
+    _currentRequest = HttpRequest::Get(_fullServerAddress + archive().logCacheList().front(), Limits::kServerTimeout,
+                                       Limits::kUnreadAnswer);
     Log::Info("<color=#00ff00>发送统计消息>{}</color>", WithoutAccountIds(_currentRequest->url()));
 }
 

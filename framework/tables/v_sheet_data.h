@@ -54,9 +54,12 @@ public:
     /// In spreadsheet order, with only the first row of each key.
     const OrderedMap<int, const Row*>& key2RowDataDict() const {
         if (!_key2RowDataDict.empty()) return _key2RowDataDict;
+        // The key index already tells the first row of each key, which keeps this linear in the rows.
+        std::vector<std::pair<int, const Row*>> firstRows;
         for (const Row& row : _rows) {
-            if (FindRow(row.key) == &row) _key2RowDataDict.Add(row.key, &row);
+            if (FindRow(row.key) == &row) firstRows.emplace_back(row.key, &row);
         }
+        _key2RowDataDict = OrderedMap<int, const Row*>::OfDistinct(std::move(firstRows));
         return _key2RowDataDict;
     }
 

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 #include "platform/core/json.h"
 
 namespace Platform {
@@ -8,6 +10,11 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 constexpr std::size_t kDeepestNesting = 200;
+/// Up to this many members, as a table's row has, an object's keys are compared one by one; beyond it they are looked
+/// up in an index.
+constexpr std::size_t kMembersFoundInTurn = 64;
+/// The most room made at once for the elements that a container announces, which a forged file may overstate.
+constexpr std::size_t kMostReserved = 1024;
 
 /// Builds a value from the parser's events, with no document in between.
 class Builder final : public nlohmann::json_sax<Document> {
@@ -23,8 +30,8 @@ public:
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { throw JsonError("unexpected binary value"); }
-    bool start_object(std::size_t) override { return Open(Json::Object{}); }
-    bool start_array(std::size_t) override { return Open(Json::Array{}); }
+    bool start_object(std::size_t elements) override { return Open(Reserved<Json::Object>(elements)); }
+    bool start_array(std::size_t elements) override { return Open(Reserved<Json::Array>(elements)); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
@@ -41,10 +48,35 @@ public:
     }
 
 private:
+    /// Binary input announces how many elements follow; text does not, and says the largest size there is.
+    template <class Container>
+    static Container Reserved(std::size_t elements) {
+        Container container;
+        if (elements != static_cast<std::size_t>(-1)) container.reserve(std::min(elements, kMostReserved));
+        return container;
+    }
+
+    /// An array or object that is being filled.
+    struct Container {
+        Json* json;
+        /// Where each key of a large object is among its members, so that reading grows linearly with them.
+        std::unordered_map<std::string, std::size_t> members{};
+    };
+
     Json& Place(Json value) {
         if (_open.empty()) return _root = std::move(value);
-        Json& parent = *_open.back();
-        return parent.isArray() ? parent.AsArray().emplace_back(std::move(value)) : parent.Set(_key, std::move(value));
+        Container& parent = _open.back();
+        if (parent.json->isArray()) return parent.json->AsArray().emplace_back(std::move(value));
+
+        // A key that comes again replaces the value in the place of the first.
+        Json::Object& members = parent.json->AsObject();
+        if (members.size() < kMembersFoundInTurn) return parent.json->Set(_key, std::move(value));
+        if (parent.members.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i) parent.members.emplace(members[i].first, i);
+        }
+        const auto [member, isNew] = parent.members.try_emplace(_key, members.size());
+        if (!isNew) return members[member->second].second = std::move(value);
+        return members.emplace_back(std::move(_key), std::move(value)).second;
     }
 
     bool Add(Json value) {
@@ -54,7 +86,7 @@ private:
 
     bool Open(Json container) {
         if (_open.size() == kDeepestNesting) throw JsonError("nested too deeply");
-        _open.push_back(&Place(std::move(container)));
+        _open.push_back({&Place(std::move(container))});
         return true;
     }
 
@@ -64,7 +96,7 @@ private:
     }
 
     Json _root;
-    std::vector<Json*> _open;
+    std::vector<Container> _open;
     std::string _key;
 };
 

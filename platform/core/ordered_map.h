@@ -15,6 +15,12 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) : _entries(entries) {}
+    /// From entries whose keys are known to be distinct, which are not compared.
+    static OrderedMap OfDistinct(std::vector<Entry> entries) {
+        OrderedMap map;
+        map._entries = std::move(entries);
+        return map;
+    }
 
     const Value* Find(const Key& key) const {
         for (const Entry& entry : _entries) {

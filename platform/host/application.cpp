@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -61,14 +62,25 @@ struct Settings {
         } catch (const JsonError& error) {
             throw std::runtime_error(std::string("the settings are not a JSON object: ") + error.what());
         }
-        for (const auto& [key, value] : document.AsObject()) {
-            const Json& shipped = std::as_const(values)[key];
+        // Keys are found through an index, so that a file of very many reads in a time that grows linearly with them.
+        Json::Object& members = values.AsObject();
+        std::unordered_map<std::string_view, std::size_t> places;
+        for (std::size_t i = 0; i < members.size(); ++i) places.emplace(members[i].first, i);
+        std::vector<std::pair<std::string, Json>> added;
+        for (auto& [key, value] : document.AsObject()) {
+            const auto place = places.find(key);
+            if (place == places.end()) {
+                added.emplace_back(std::move(key), std::move(value));
+                continue;
+            }
+            Json& shipped = members[place->second].second;
             if (!shipped.isNull() && std::string_view(KindOf(shipped)) != KindOf(value)) {
                 throw std::runtime_error(fmt::format("the setting \"{}\" in {} takes {}, not {}", key, file,
                                                      KindOf(shipped), KindOf(value)));
             }
-            values.Set(key, value);
+            shipped = std::move(value);
         }
+        for (auto& member : added) members.push_back(std::move(member));
     }
 
     Json values = Json::Object{};

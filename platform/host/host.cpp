@@ -6,6 +6,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/host/application.h"
+#include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/package.h"
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
@@ -25,6 +26,8 @@ Host::Host(RuntimeOptions options) : _runtime(std::move(options)) {
     }
     Application::settings();
     Prefs().Open(Application::dataFolder());
+    // The data folder is this process's alone from here on, so no draft in it is still being written.
+    BundleCache::RemoveDrafts();
 }
 
 Host::~Host() {

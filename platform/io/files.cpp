@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Between a draft's path and the process and count that make it unique.
+constexpr std::string_view kDraftMark = ".part-";
+
 bool Put(const std::string& path, std::string_view bytes, const char* mode) {
     if (const std::string folder = FolderOf(path); !folder.empty()) CreateFolder(folder);
     std::FILE* file = std::fopen(path.c_str(), mode);
@@ -54,7 +57,28 @@ std::optional<std::string> Read(const std::string& path) {
 
 std::string DraftOf(const std::string& path) {
     static std::atomic<unsigned> drafts;
-    return path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+    return path + std::string(kDraftMark) + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+}
+
+int RemoveDrafts(const std::string& folder) {
+    std::vector<fs::path> drafts;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.rfind(kDraftMark);
+        if (mark == std::string::npos || mark == 0 || entry->is_directory(error)) continue;
+        // What follows the mark is a process and a count.
+        const std::string_view tail = std::string_view(name).substr(mark + kDraftMark.size());
+        const std::size_t dash = tail.find('-');
+        const auto isNumber = [](std::string_view text) {
+            return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (dash != std::string_view::npos && isNumber(tail.substr(0, dash)) && isNumber(tail.substr(dash + 1)))
+            drafts.push_back(entry->path());
+    }
+    int removed = 0;
+    for (const fs::path& draft : drafts) removed += fs::remove(draft, error) ? 1 : 0;
+    return removed;
 }
 
 bool Write(const std::string& path, std::string_view bytes) {

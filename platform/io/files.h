@@ -22,6 +22,9 @@ std::optional<std::string> Read(const std::string& path);
 [[nodiscard]] bool Append(const std::string& path, std::string_view bytes);
 /// A new name beside the path, which no other writer uses: write there, then `Rename` it to the path.
 std::string DraftOf(const std::string& path);
+/// Removes each file anywhere under the folder that `DraftOf` named, and tells how many there were. Only for a folder
+/// that nobody writes to meanwhile.
+int RemoveDrafts(const std::string& folder);
 /// Puts the file in the place of `to` in one step.
 [[nodiscard]] bool Rename(const std::string& from, const std::string& to);
 

@@ -20,8 +20,10 @@ HttpResponse NetworkError(std::string reason) {
 }
 
 /// What a server inside this process answers, held to the same limit as one outside.
-std::optional<HttpResponse> Limited(std::optional<HttpResponse> response, std::size_t maxBytes) {
-    if (response && response->body.size() > maxBytes) return NetworkError(HttpTransfer::TooLongError(maxBytes));
+std::optional<HttpResponse> Limited(std::optional<HttpResponse> response, AnswerLimit limit) {
+    if (!response || response->body.size() <= limit.bytes()) return response;
+    if (!limit.isCut()) return NetworkError(HttpTransfer::TooLongError(limit.bytes()));
+    response->body.resize(limit.bytes());
     return response;
 }
 
@@ -50,38 +52,42 @@ const HttpForm::Part* HttpForm::Find(const std::string& name) const {
     return found == parts.end() ? nullptr : &*found;
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, float timeoutSeconds, std::size_t maxBytes) {
-    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), nullptr, timeoutSeconds, maxBytes, {}));
+std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, Timeout timeout, AnswerLimit limit) {
+    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), nullptr, timeout, limit, {}, {}));
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, const HttpForm& form, float timeoutSeconds,
-                                               std::size_t maxBytes) {
-    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), &form, timeoutSeconds, maxBytes, {}));
+std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, const HttpForm& form, Timeout timeout,
+                                               AnswerLimit limit) {
+    return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(url), &form, timeout, limit, {}, {}));
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string file, std::size_t maxBytes,
-                                                   float timeoutSeconds) {
+std::unique_ptr<HttpRequest> HttpRequest::Download(std::string url, std::string file, Timeout timeout,
+                                                   AnswerLimit limit, WriteObserver onWritten) {
     return std::unique_ptr<HttpRequest>(
-        new HttpRequest(std::move(url), nullptr, timeoutSeconds, maxBytes, std::move(file)));
+        new HttpRequest(std::move(url), nullptr, timeout, limit, std::move(file), std::move(onWritten)));
 }
 
-HttpRequest::HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes,
-                         std::string file)
-    : _url(std::move(url)), _maxBytes(maxBytes), _file(std::move(file)), _startFrame(Time::frameCount()) {
+HttpRequest::HttpRequest(std::string url, const HttpForm* form, Timeout timeout, AnswerLimit limit, std::string file,
+                         WriteObserver onWritten)
+    : _url(std::move(url)),
+      _limit(limit),
+      _file(std::move(file)),
+      _onWritten(std::move(onWritten)),
+      _startFrame(Time::frameCount()) {
     Network& network = Network::Current();
     const std::string address = network.Redirected(_url);
     const bool isRemote = Url::IsRemote(address);
 
-    if (timeoutSeconds > 0) _silentUntil = Time::preciseUnscaledTime() + timeoutSeconds;
+    if (!timeout.isNone()) _silentUntil = Time::preciseUnscaledTime() + timeout.seconds();
     if (isRemote && network.reachability() == Reachability::NotReachable) {
         _localAnswer = NetworkError("The network is not reachable");
     } else if (const Network::LocalServer* server = network.ServerFor(address)) {
-        _localAnswer = Limited((*server)(address, form), _maxBytes);
+        _localAnswer = Limited((*server)(address, form), _limit);
     } else if (isRemote) {
         // On a virtual clock real time says nothing about how long a server has been silent.
-        const float realTimeout = network._paced ? 0 : timeoutSeconds;
-        _transfer = std::make_unique<HttpTransfer>(network.transport(), address, form,
-                                                   HttpTransfer::Limits{realTimeout, _maxBytes, _file});
+        _transfer = std::make_unique<HttpTransfer>(
+            network.transport(), address, form,
+            HttpTransfer::Limits{network._paced ? Timeout() : timeout, _limit, _file, _onWritten});
     } else {
         _localAnswer = form ? NetworkError("Only a server takes a form") : ReadPackageFile(address);
     }
@@ -96,9 +102,8 @@ bool HttpRequest::isDone() {
     if (_done || Time::frameCount() == _startFrame) return _done;
     if (std::optional<HttpResponse> response = Poll()) {
         const bool isWritten = _transfer != nullptr;
-        std::optional<Hash128> writtenHash = isWritten ? _transfer->writtenHash() : std::nullopt;
         _transfer.reset();
-        _response = Answer(std::move(*response), isWritten, writtenHash);
+        _response = Answer(std::move(*response), isWritten);
         _done = true;
     }
     return _done;
@@ -117,22 +122,22 @@ std::optional<HttpResponse> HttpRequest::Poll() {
 }
 
 /// Puts an answer that came whole where it was asked to go; a transfer has written its file as it went.
-HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash) {
+HttpResponse HttpRequest::Answer(HttpResponse response, bool isWritten) {
     if (_file.empty()) return response;
 
     const auto failed = [&response] { return response.status == 0 || response.status >= 400; };
     if (!failed() && !isWritten) {
-        writtenHash = Hash128::Of(response.body);
-        if (!Files::Write(_file, std::exchange(response.body, {}))) {
+        if (Files::Write(_file, response.body)) {
+            if (_onWritten) _onWritten(response.body);
+        } else {
             response = NetworkError("Failed writing received data to disk/application");
         }
+        response.body.clear();
     }
     if (failed()) {
         response.body.clear();
         Files::Remove(_file);
-        writtenHash.reset();
     }
-    _fileHash = writtenHash;
     return response;
 }
 

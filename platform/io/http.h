@@ -5,10 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/io/bundles/hash128.h"
+#include "platform/io/input_limits.h"
 
 namespace Platform {
 
@@ -42,22 +43,23 @@ struct HttpResponse {
 /// The address is "http(s)://…" or the path of a package file. A package file arrives in the frame after it was asked
 /// for, and a missing one has the status 404. No request is done in the frame that made it.
 ///
-/// A server's answer may hold at most `maxBytes`; a longer one ends the request as a network error as soon as it says
-/// so or has sent that much. A package file is part of the game and has no such limit.
+/// Each kind of request takes its time-out and then the limit of its answer, in that order and in types of their own.
+/// The time-out counts the frame clock while the network is paced, and real time otherwise. A server's answer beyond
+/// its limit fails the request or is cut, as the limit says; a package file is part of the game and has no limit.
 class HttpRequest {
 public:
-    /// Enough for any text that the game reads from a server.
-    static constexpr std::size_t kDefaultMaxBytes = std::size_t{1} << 20;
+    /// Sees the bytes of a download as they are written to its file, a piece at a time or all at once.
+    using WriteObserver = std::function<void(std::string_view bytes)>;
 
-    /// A time-out of 0 is none. It counts the frame clock while the network is paced, and real time otherwise.
-    static std::unique_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = 0,
-                                            std::size_t maxBytes = kDefaultMaxBytes);
-    static std::unique_ptr<HttpRequest> Post(std::string url, const HttpForm& form, float timeoutSeconds = 0,
-                                             std::size_t maxBytes = kDefaultMaxBytes);
+    static std::unique_ptr<HttpRequest> Get(std::string url, Timeout timeout = {},
+                                            AnswerLimit limit = Limits::kLargestText);
+    static std::unique_ptr<HttpRequest> Post(std::string url, const HttpForm& form, Timeout timeout = {},
+                                             AnswerLimit limit = Limits::kLargestText);
     /// Writes the answer into `file` as it arrives, and leaves `body()` empty. Once the request is done without
-    /// failure the file holds all of it; after a failure, or when the request is dropped before that, it is removed.
-    static std::unique_ptr<HttpRequest> Download(std::string url, std::string file, std::size_t maxBytes,
-                                                 float timeoutSeconds = 0);
+    /// failure the file holds all of it; after a failure, or when the request is dropped before that, it is removed,
+    /// and what the observer saw counts for nothing.
+    static std::unique_ptr<HttpRequest> Download(std::string url, std::string file, Timeout timeout, AnswerLimit limit,
+                                                 WriteObserver onWritten = {});
     ~HttpRequest();
 
     const std::string& url() const { return _url; }
@@ -77,24 +79,22 @@ public:
     /// The answer's bytes.
     const std::string& body() const { return _response.body; }
     std::string TakeBody() { return std::move(_response.body); }
-    /// For a download that is done without failure: the hash of its file, taken as the bytes were written, so that
-    /// nobody needs to read the file again to know it.
-    const std::optional<Hash128>& fileHash() const { return _fileHash; }
 
 private:
-    HttpRequest(std::string url, const HttpForm* form, float timeoutSeconds, std::size_t maxBytes, std::string file);
+    HttpRequest(std::string url, const HttpForm* form, Timeout timeout, AnswerLimit limit, std::string file,
+                WriteObserver onWritten);
 
     std::optional<HttpResponse> Poll();
-    HttpResponse Answer(HttpResponse response, bool isWritten, std::optional<Hash128> writtenHash);
+    HttpResponse Answer(HttpResponse response, bool isWritten);
 
     std::string _url;
-    std::size_t _maxBytes;
+    AnswerLimit _limit;
     std::string _file;  ///< Where the body goes; empty to keep it in memory.
+    WriteObserver _onWritten;
     int _startFrame;
     std::optional<double> _silentUntil;  ///< The time-out, in unscaled time.
     bool _done = false;
     HttpResponse _response{.status = 0};
-    std::optional<Hash128> _fileHash;
     std::optional<HttpResponse> _localAnswer;
     std::unique_ptr<HttpTransfer> _transfer;
 };

@@ -56,15 +56,15 @@ std::string HttpTransfer::TooLongError(std::size_t maxBytes) {
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::string& url, const HttpForm* form,
                            const Limits& limits)
-    : _transport(std::move(transport)), _easy(curl_easy_init()), _maxBytes(limits.maxBytes) {
+    : _transport(std::move(transport)), _easy(curl_easy_init()), _limit(limits.answer), _onWritten(limits.onWritten) {
     curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(limits.timeoutSeconds, 0.f) * 1000));
-    // Refuses at once an answer that announces more.
-    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
+    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.seconds() * 1000));
+    // Refuses at once an answer that announces more, unless it is to be cut.
+    if (!_limit.isCut()) curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limit.bytes()));
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -73,12 +73,12 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpTransport> transport, const std::
 
     if (!limits.file.empty()) {
         Files::CreateFolder(Files::FolderOf(limits.file));
-        _file = std::fopen(limits.file.c_str(), "wb");
+        // Closed on exec, so that no program started meanwhile holds the file.
+        _file = std::fopen(limits.file.c_str(), "wbe");
         if (!_file) {
             _response = HttpResponse{.status = 0, .networkError = "Failed to open the file to write to"};
             return;
         }
-        _written.emplace();
     }
     curl_multi_add_handle(_transport->_multi, _easy);
 }
@@ -106,19 +106,24 @@ float HttpTransfer::progress() const {
 /// Taking less than was offered ends the transfer.
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
     HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
-    const std::size_t bytes = size * count;
-    if (bytes > self._maxBytes - self._arrived) {
+    const std::size_t offered = size * count;
+    const std::size_t room = self._limit.bytes() - self._arrived;
+    if (offered > room && !self._limit.isCut()) {
         self._isTooLong = true;
         return 0;
     }
+    const std::size_t bytes = std::min(offered, room);
     self._arrived += bytes;
     if (!self._file) {
         self._received.append(data, bytes);
-        return bytes;
+    } else {
+        const std::size_t written = std::fwrite(data, 1, bytes, self._file);
+        if (self._onWritten) self._onWritten({data, written});
+        if (written < bytes) return written;
     }
-    const std::size_t written = std::fwrite(data, 1, bytes, self._file);
-    self._written->Add({data, written});
-    return written;
+    if (bytes == offered) return offered;
+    self._isCut = true;
+    return 0;
 }
 
 void HttpTransfer::Attach(const HttpForm& form) {
@@ -134,9 +139,11 @@ void HttpTransfer::Attach(const HttpForm& form) {
 }
 
 void HttpTransfer::Finish(int result) {
+    // The status had come before the first byte of the body, and is all that a cut answer is judged by.
+    if (_isCut && result == CURLE_WRITE_ERROR) result = CURLE_OK;
     if (_file && std::fclose(std::exchange(_file, nullptr)) != 0 && result == CURLE_OK) result = CURLE_WRITE_ERROR;
     if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) {
-        _response = HttpResponse{.status = 0, .networkError = TooLongError(_maxBytes)};
+        _response = HttpResponse{.status = 0, .networkError = TooLongError(_limit.bytes())};
         return;
     }
     if (result != CURLE_OK) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/io/bundles/hash128.h"
 #include "platform/io/http.h"
 
 struct curl_mime;
@@ -36,9 +35,10 @@ private:
 class HttpTransfer {
 public:
     struct Limits {
-        float timeoutSeconds = 0;  ///< In real time; 0 is none.
-        std::size_t maxBytes = HttpRequest::kDefaultMaxBytes;
+        Timeout timeout;  ///< In real time.
+        AnswerLimit answer = Platform::Limits::kLargestText;
         std::string file;  ///< Receives the body in place of memory, when not empty.
+        HttpRequest::WriteObserver onWritten;
     };
 
     /// The error of an answer that is longer than its request allows.
@@ -53,8 +53,6 @@ public:
     /// The answer, once, when it is there.
     std::optional<HttpResponse> Poll(int frame, bool paced);
     float progress() const;
-    /// For an answer written to a file: the hash of the bytes written, taken as they arrived.
-    std::optional<Hash128> writtenHash() const { return _written ? _written->result() : std::nullopt; }
 
 private:
     friend class HttpTransport;
@@ -66,11 +64,12 @@ private:
     std::shared_ptr<HttpTransport> _transport;
     void* _easy;
     curl_mime* _mime = nullptr;
-    std::size_t _maxBytes;
+    AnswerLimit _limit;
     std::size_t _arrived = 0;
     bool _isTooLong = false;
+    bool _isCut = false;  ///< The answer reached its limit, and the rest of it was left unread.
     std::FILE* _file = nullptr;
-    std::optional<Hash128Stream> _written;
+    HttpRequest::WriteObserver _onWritten;
     std::string _received;
     std::optional<HttpResponse> _response;
 };

@@ -16,6 +16,7 @@
 #include "platform/io/bundles/bundle_cache.h"
 #include "platform/io/bundles/bundle_manifest.h"
 #include "platform/io/bundles/package.h"
+#include "platform/io/input_limits.h"
 #include "platform/io/preferences.h"
 #include "platform/io/url.h"
 
@@ -26,7 +27,7 @@ constexpr char kLogName[] = "Trelix.VAssetsCacheState";
 constexpr int kServerRetries = 10;
 constexpr int kServerRetriesWhenRequired = 9999;
 /// The most that a batch listing may be, as for a manifest.
-constexpr std::int64_t kLargestListing = std::int64_t{1} << 20;
+constexpr auto kLargestListing = static_cast<std::int64_t>(Limits::kLargestText.bytes());
 
 /// The part of the state's window that a step fills, by `ECheckState`.
 struct StepShare {

@@ -8,12 +8,6 @@
 #include "platform/io/url.h"
 
 namespace Trelix {
-namespace {
-
-constexpr float kTimeoutSeconds = 10;
-constexpr float kNoTimeout = 0;
-
-}  // namespace
 
 VCacheUnit::VCacheUnit(const std::string& root, std::string manifestFolder, const std::string& bundleName,
                        Hash128 hash128, int allowFailCount, std::int64_t size)
@@ -28,15 +22,15 @@ void VCacheUnit::DoCahe() {
     if (_webRequest) return;
 
     ++_cacheCount;
-    _webRequest = std::make_unique<BundleRequest>(_url, _configPath, _hash128, timeoutSeconds(), _size);
+    _webRequest = std::make_unique<BundleRequest>(_url, _configPath, _hash128, timeout(), _size);
     if (V::logEnable()) Log::Info("开始第 {} 次缓存{} hash128 {}", _cacheCount + 1, _url, _hash128.ToString());
 }
 
 /// A download is given up only when there is a complete older set to fall back on.
-float VCacheUnit::timeoutSeconds() const {
+Timeout VCacheUnit::timeout() const {
     const bool canGiveUp = V::GameConfig().assets_update_mode != EUpdateMode::Request &&
                            Prefs().HasKey(EPlayerPrefs::Valid_full_manifest_version_code);
-    return Url::IsRemote(_url) && canGiveUp ? kTimeoutSeconds : kNoTimeout;
+    return Url::IsRemote(_url) && canGiveUp ? Limits::kBundleTimeout : Timeout();
 }
 
 bool VCacheUnit::HasBundle() {

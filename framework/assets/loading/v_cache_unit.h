@@ -37,7 +37,7 @@ public:
     void Dispose();
 
 private:
-    float timeoutSeconds() const;
+    Timeout timeout() const;
 
     std::string _manifestFolder;
     std::string _configPath;

@@ -1,5 +1,6 @@
 #include "platform/io/bundles/bundle_cache.h"
 
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/io/bundles/bundle_file.h"
 #include "platform/io/bundles/bundle_manifest.h"
@@ -59,10 +60,12 @@ bool Store(std::string_view shortPath, const Hash128& version, std::string_view 
            Files::Write(FileOf(shortPath, version), file);
 }
 
+bool Holds(std::string_view shortPath) {
+    return Files::StaysInside(shortPath);
+}
+
 std::string DraftFile(std::string_view shortPath, const Hash128& version) {
-    // A path that leaves the cache gets a draft all the same, which is refused once it has arrived.
-    return Files::DraftOf(Files::StaysInside(shortPath) ? FileOf(shortPath, version)
-                                                        : Files::Join(CacheFolder(), "download"));
+    return Files::DraftOf(FileOf(shortPath, version));
 }
 
 std::string StoreDownload(std::string_view shortPath, const Hash128& version, const std::string& draft,
@@ -92,6 +95,12 @@ std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128&
 
 bool Clear() {
     return Files::Remove(CacheFolder());
+}
+
+void RemoveDrafts() {
+    const std::string folder = CacheFolder();
+    if (const int removed = Files::RemoveDrafts(folder))
+        Log::Info("{}: removed {} unfinished downloads", folder, removed);
 }
 
 }  // namespace Platform::BundleCache

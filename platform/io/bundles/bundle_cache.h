@@ -21,8 +21,11 @@ bool Matches(std::string_view shortPath, const Hash128& version, std::string_vie
 /// Takes only a file that matches. False also when it cannot be written.
 bool Store(std::string_view shortPath, const Hash128& version, std::string_view file);
 
-/// A new name in the cache for a download of that version to be written to before `StoreDownload`. No reading of the
-/// cache takes it.
+/// Whether a bundle of that short path can be kept: one that would leave the cache folder cannot.
+bool Holds(std::string_view shortPath);
+
+/// A new name in the cache for a download of that version to be written to before `StoreDownload`, for a short path
+/// that the cache `Holds`. No reading of the cache takes it.
 std::string DraftFile(std::string_view shortPath, const Hash128& version);
 /// Moves a download into the cache when it matches, and removes it otherwise. Empty on success, else what is wrong.
 /// `arrived` is the hash of the draft's bytes when it was kept as they were written; without it the draft is read.
@@ -34,5 +37,8 @@ std::optional<std::string> ReadStored(std::string_view shortPath, const Hash128&
 
 /// Removes every download.
 bool Clear();
+/// Removes what downloads that never ended, when the game was killed, left behind. Only while no download runs:
+/// at launch, once the data folder is this process's own.
+void RemoveDrafts();
 
 }  // namespace Platform::BundleCache

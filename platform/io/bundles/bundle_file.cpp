@@ -6,14 +6,13 @@
 #include <stdexcept>
 
 #include "platform/io/bundles/hash128.h"
+#include "platform/io/input_limits.h"
 
 namespace Platform::BundleFile {
 namespace {
 
 constexpr std::string_view kSignature = "BUNDLE1\n";
 constexpr int kCompressionLevel = 5;
-/// Far above any real asset; it keeps a forged size from exhausting memory.
-constexpr std::size_t kLargestAsset = 256 << 20;
 
 template <class Bytes>
 std::string_view ViewOf(const Bytes& bytes) {
@@ -64,7 +63,7 @@ std::string Compress(std::string_view plain) {
 std::vector<std::uint8_t> Decompress(std::string_view packed) {
     // The codes for "unknown" and "error" are above the limit too.
     const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    if (size > kLargestAsset) throw std::runtime_error("the bundle states no usable size");
+    if (size > Limits::kLargestAsset) throw std::runtime_error("the bundle states no usable size");
 
     std::vector<std::uint8_t> plain(size);
     if (ZSTD_decompress(plain.data(), plain.size(), packed.data(), packed.size()) != size) {

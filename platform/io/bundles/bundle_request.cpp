@@ -10,32 +10,31 @@
 namespace Platform {
 namespace {
 
-/// A manifest that the server answers for a counter has no listed size.
-constexpr std::size_t kLargestManifest = HttpRequest::kDefaultMaxBytes;
-/// For a bundle of a manifest that does not give sizes.
-constexpr std::size_t kLargestUnlistedBundle = std::size_t{64} << 20;
-/// Whatever a manifest says, so that a download cannot fill the disk.
-constexpr std::int64_t kLargestBundle = std::int64_t{256} << 20;
-
-std::size_t MaxBytes(const Hash128& version, std::int64_t size) {
-    if (size > 0) return static_cast<std::size_t>(std::min(size, kLargestBundle));
-    return version.isCounter() ? kLargestManifest : kLargestUnlistedBundle;
+AnswerLimit LimitOf(const Hash128& version, std::int64_t size) {
+    if (size > 0) return AnswerLimit(std::min(static_cast<std::uint64_t>(size), std::uint64_t{Limits::kLargestBundle}));
+    // A manifest that the server answers for a counter has no listed size.
+    return version.isCounter() ? Limits::kLargestText : AnswerLimit(Limits::kLargestUnlistedBundle);
 }
 
 }  // namespace
 
-BundleRequest::BundleRequest(std::string url, std::string shortPath, Hash128 version, float timeoutSeconds,
+BundleRequest::BundleRequest(std::string url, std::string shortPath, Hash128 version, Timeout timeout,
                              std::int64_t size)
     : _shortPath(std::move(shortPath)), _version(version), _startFrame(Time::frameCount()) {
-    std::optional<std::string> cached = Url::IsRemote(url) ? BundleCache::Read(_shortPath, _version) : std::nullopt;
+    const bool isRemote = Url::IsRemote(url);
+    std::optional<std::string> cached = isRemote ? BundleCache::Read(_shortPath, _version) : std::nullopt;
     if (cached) {
         _file = std::move(*cached);
-    } else if (!Url::IsRemote(url)) {
-        _download = HttpRequest::Get(std::move(url), timeoutSeconds);
+    } else if (!isRemote) {
+        _download = HttpRequest::Get(std::move(url), timeout);
+    } else if (!BundleCache::Holds(_shortPath)) {
+        _error = "the bundle's name leaves the cache";
     } else {
         // Written to the disk as it arrives, and taken into the cache only once it is whole and checked.
         _draft = BundleCache::DraftFile(_shortPath, _version);
-        _download = HttpRequest::Download(std::move(url), _draft, MaxBytes(_version, size), timeoutSeconds);
+        _arrived = std::make_shared<Hash128Stream>();
+        _download = HttpRequest::Download(std::move(url), _draft, timeout, LimitOf(_version, size),
+                                          [arrived = _arrived](std::string_view bytes) { arrived->Add(bytes); });
     }
 }
 
@@ -71,7 +70,7 @@ void BundleRequest::Receive() {
         _file = _download->TakeBody();
         return;
     }
-    _error = BundleCache::StoreDownload(_shortPath, _version, _draft, _download->fileHash());
+    _error = BundleCache::StoreDownload(_shortPath, _version, _draft, _arrived->result());
     _isDownloaded = _error.empty();
 }
 

@@ -143,6 +143,14 @@ TEST_F(CloudCopyTest, ABoundSaveGoesUpAndComesBackWithoutItsKeyInTheLog) {
     EXPECT_FALSE(logs().Contains(VTools::CalculateMD5Hash(std::string("facebook") + kId)));
 }
 
+TEST_F(CloudCopyTest, AnUploadWhoseAnswerIsLongIsStillSent) {
+    _server.AddFault("upload", {.kind = Backend::Fault::Kind::Flood, .bytes = std::uint64_t{1} << 20});
+    V::ArchiveModule().BindAccountInfo("facebook", kId);
+    QueueUpload();
+    EXPECT_THAT(AwaitAnswers(1), ElementsAre("sent"));
+    EXPECT_EQ(_server.save(NameOnServer(kId)), Prefs().GetString(kSaveKey));
+}
+
 TEST_F(CloudCopyTest, OnlyNotFoundMeansThatThereIsNoSave) {
     _server.SetSave(NameOnServer("a"), "{}");
     _server.AddFault(NameOnServer("busy"), {.status = 503});

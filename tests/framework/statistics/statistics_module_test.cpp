@@ -123,6 +123,21 @@ TEST_F(StatisticsModuleTest, WithoutValidSettingsNothingIsQueuedOrSent) {
     EXPECT_THAT(logs().errors(), IsEmpty());
 }
 
+TEST_F(StatisticsModuleTest, ALongAnswerDoesNotFailItsRecordNorHaveItSentAgain) {
+    // Without a length, so that it is only known to be long once more than that has come.
+    _server.AddFault("/track", {.kind = Backend::Fault::Kind::Flood, .bytes = std::uint64_t{1} << 20});
+    Start("zoo");
+    statistics().SendEventData("level", {{"level", "3"}});
+    ASSERT_TRUE(RunUntil([&] { return queue().empty(); }, 1'000));
+    RunFrames(600);
+
+    const std::vector<Backend::StatisticsRecord> sent = _server.statistics();
+    EXPECT_EQ(std::ranges::count_if(sent, [](const auto& each) { return each["event_type"] == "level"; }), 1);
+    EXPECT_EQ(_server.requests().size(), sent.size()) << "each record once";
+    EXPECT_EQ(statistics().nextIntervalFrame(), 4);
+    EXPECT_THAT(logs().errors(), IsEmpty());
+}
+
 TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlivesARestart) {
     _server.AddFault("/track", {});
     Start("zoo");

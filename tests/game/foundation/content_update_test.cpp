@@ -85,6 +85,21 @@ TEST_F(ContentUpdateTest, OneChangedBundleIsFetchedAndOutlastsTheServer) {
     Quit();
 }
 
+TEST_F(ContentUpdateTest, WhatAKilledDownloadLeftInTheCacheIsRemovedAtTheNextLaunch) {
+    const std::string cache = options.dataFolder + "/bundles/";
+    const std::string stored = cache + kTexts + "/" + Hash128::Of("stored").ToString();
+    // A bundle's download, and a manifest's that was being stored.
+    const std::string drafts[] = {stored + ".part-4242-0",
+                                  cache + "config/config/" + Hash128::FromCounter(3).ToString() + ".part-17-12"};
+    for (const std::string& file : drafts) ASSERT_TRUE(Files::Write(file, "half"));
+    ASSERT_TRUE(Files::Write(stored, "stored"));
+
+    Launch();
+    for (const std::string& file : drafts) EXPECT_FALSE(Files::Exists(file)) << file;
+    EXPECT_EQ(Files::Read(stored), "stored");
+    Quit();
+}
+
 TEST_F(ContentUpdateTest, AnUpdateWhoseParkIsUnreadableLeavesTheGameOnItsPackage) {
     const EditablePackage installed, published;
     published.RewordText("Play", "Frolic");

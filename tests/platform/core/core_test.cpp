@@ -177,6 +177,18 @@ TEST(MathTest, EulerAnglesReadBackAsSet) {
     EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
 }
 
+TEST(JsonTest, AKeyThatComesAgainReplacesItsValueInItsPlaceHoweverLargeTheObject) {
+    for (const int members : {3, 1000}) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) text += fmt::format(R"("k{}":{},)", i, i);
+        const Json json = Json::Parse(text + R"("k1":"again"})");
+        ASSERT_EQ(json.size(), static_cast<std::size_t>(members)) << members;
+        EXPECT_EQ(json.AsObject()[1].first, "k1") << members;
+        EXPECT_EQ(json["k1"], Json("again")) << members;
+        EXPECT_EQ(json.AsObject().back().first, fmt::format("k{}", members - 1)) << members;
+    }
+}
+
 TEST(DateTimeTest, ParsesOnlyRealDates) {
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime::Parse("2024-02-29 23:59:59")->AddSeconds(1), DateTime(2024, 3, 1));

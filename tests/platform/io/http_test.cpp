@@ -1,8 +1,10 @@
 #include "platform/io/http.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/io/files.h"
@@ -15,6 +17,32 @@ namespace Platform {
 namespace {
 
 using Backend::Fault;
+
+// A size where a time-out belongs does not compile, nor does a bare number for either.
+template <class... Arguments>
+constexpr bool kGetTakes = requires(Arguments... arguments) {
+    HttpRequest::Get("", arguments...);
+};
+static_assert(kGetTakes<Timeout, AnswerLimit> && kGetTakes<Timeout>);
+static_assert(!kGetTakes<AnswerLimit> && !kGetTakes<std::size_t> && !kGetTakes<float>);
+static_assert(!kGetTakes<AnswerLimit, Timeout> && !kGetTakes<float, std::size_t>);
+template <class... Arguments>
+constexpr bool kDownloadTakes = requires(Arguments... arguments) {
+    HttpRequest::Download("", "", arguments...);
+};
+static_assert(kDownloadTakes<Timeout, AnswerLimit> && !kDownloadTakes<AnswerLimit, Timeout>);
+
+/// Whether this process holds the file open only until it starts another program; false when it holds it not at all.
+bool IsOpenUntilExec(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::canonical(file, error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error) != path) continue;
+        const int flags = fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+        return flags >= 0 && (flags & FD_CLOEXEC) != 0;
+    }
+    return false;
+}
 
 class HttpTest : public Testing::PlatformTest {
 protected:
@@ -52,7 +80,7 @@ TEST_F(HttpTest, TellsNetworkErrorsFromStatuses) {
 
     for (const Fault::Kind kind : {Fault::Kind::Status, Fault::Kind::Cut, Fault::Kind::Stall}) {
         server.AddFault("android", {.kind = kind});
-        const auto bad = Finished(HttpRequest::Get(fileUrl(), kind == Fault::Kind::Stall ? 0.1f : 0));
+        const auto bad = Finished(HttpRequest::Get(fileUrl(), Timeout(kind == Fault::Kind::Stall ? 0.1f : 0)));
         EXPECT_EQ(bad->isHttpError(), kind == Fault::Kind::Status);
         EXPECT_EQ(bad->isNetworkError(), kind != Fault::Kind::Status);
         EXPECT_NE(bad->error(), "");
@@ -87,29 +115,39 @@ TEST_F(HttpTest, ADroppedRequestDisturbsNoOtherAndMayOutliveTheInstance) {
     RestartRuntime();
 }
 
-TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsFailsEarly) {
+TEST_F(HttpTest, AnAnswerLongerThanItsLimitFailsEarlyOrIsCutWhenNobodyReadsIt) {
     Network::Current().Serve("https://inside/",
                              [](const std::string&, const HttpForm*) { return HttpResponse{.body = "hello"}; });
     server.AddFault("flood", {.kind = Fault::Kind::Flood});
     const std::string flood = server.contentUrl() + "/android/flood";
+    // It announces 1000 bytes and hangs up after 500, so only what it announced can tell that it is too long.
+    server.AddFault("announced", {.kind = Fault::Kind::Cut});
+    ASSERT_TRUE(Files::Write(dataFolder() + "/android/announced", std::string(1000, 'a')));
+    const std::string announced = server.contentUrl() + "/android/announced";
     const struct {
         std::string url;
-        std::size_t maxBytes;
+        AnswerLimit limit;
         std::string body;  ///< Empty for a failure.
     } cases[] = {
-        {fileUrl(), 5, "hello"},
-        {fileUrl(), 4, ""},  // The length is announced.
-        {"https://inside/a", 5, "hello"},
-        {"https://inside/a", 4, ""},
-        {flood, HttpRequest::kDefaultMaxBytes, ""},  // It is not.
-        {dataFolder() + "/android/a b.txt", 1, "hello"},
+        {fileUrl(), AnswerLimit(5), "hello"},
+        {fileUrl(), AnswerLimit(4), ""},  // The length is announced.
+        {announced, AnswerLimit(600), ""},
+        {"https://inside/a", AnswerLimit(5), "hello"},
+        {"https://inside/a", AnswerLimit(4), ""},
+        {flood, Limits::kLargestText, ""},  // It is not.
+        {dataFolder() + "/android/a b.txt", AnswerLimit(1), "hello"},
+        // The rest of an answer that nobody reads is left unread, and the request does not fail for it.
+        {fileUrl(), AnswerLimit::Unread(4), "hell"},
+        {"https://inside/a", AnswerLimit::Unread(4), "hell"},
+        {flood, AnswerLimit::Unread(4 << 10), std::string(4 << 10, 'x')},
     };
-    for (const auto& [url, maxBytes, body] : cases) {
-        const auto request = HttpRequest::Get(url, 0, maxBytes);
-        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 30)) << url;
-        EXPECT_EQ(request->body(), body) << url << " " << maxBytes;
-        EXPECT_EQ(request->isNetworkError(), body.empty()) << url << " " << maxBytes;
-        EXPECT_THAT(request->error(), testing::HasSubstr(body.empty() ? "longer than" : "")) << url;
+    for (const auto& [url, limit, body] : cases) {
+        const std::string named = fmt::format("{} {}{}", url, limit.bytes(), limit.isCut() ? " cut" : "");
+        const auto request = HttpRequest::Get(url, Timeout(), limit);
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 30)) << named;
+        EXPECT_EQ(request->body(), body) << named;
+        EXPECT_EQ(request->isNetworkError(), body.empty()) << named;
+        EXPECT_THAT(request->error(), testing::HasSubstr(body.empty() ? "longer than" : "")) << named;
     }
 }
 
@@ -127,19 +165,25 @@ TEST_F(HttpTest, ADownloadIsWrittenToItsFileAndOnlyAWholeOneIsKept) {
         {dataFolder() + "/android/a b.txt", "hello"},
     };
     for (const auto& [url, kept] : cases) {
-        const auto request = Finished(HttpRequest::Download(url, file, 1 << 20));
+        std::string seen;
+        const auto request = Finished(HttpRequest::Download(url, file, Timeout(), AnswerLimit(1 << 20),
+                                                            [&seen](std::string_view bytes) { seen += bytes; }));
         EXPECT_EQ(request->failed(), kept.empty()) << url;
         EXPECT_EQ(request->body(), "") << url;
         EXPECT_EQ(Files::Read(file).value_or(""), kept) << url;
-        // Taken as the bytes were written, whether they came a piece at a time or whole.
-        EXPECT_EQ(request->fileHash(), kept.empty() ? std::nullopt : std::optional(Hash128::Of(kept))) << url;
+        // Seen as the bytes were written, whether they came a piece at a time or whole.
+        if (!kept.empty()) {
+            EXPECT_EQ(seen, kept) << url;
+        }
         Files::Remove(file);
     }
 
     server.AddFault("stalled", {.kind = Fault::Kind::Stall});
-    auto dropped = HttpRequest::Download(server.contentUrl() + "/android/stalled", file, 1 << 20);
+    auto dropped =
+        HttpRequest::Download(server.contentUrl() + "/android/stalled", file, Timeout(), AnswerLimit(1 << 20));
     RunFrames(2);
     EXPECT_TRUE(Files::Exists(file));
+    EXPECT_TRUE(IsOpenUntilExec(file)) << "a program that the game starts must not inherit it";
     dropped.reset();
     EXPECT_FALSE(Files::Exists(file));
 }
@@ -147,7 +191,7 @@ TEST_F(HttpTest, ADownloadIsWrittenToItsFileAndOnlyAWholeOneIsKept) {
 TEST_F(HttpTest, ASilentServerIsGivenUpAfterTheSameFramesHoweverSlowTheyAre) {
     server.AddFault("stalled", {.kind = Fault::Kind::Stall});
     const auto framesUntilGivenUp = [&](std::chrono::milliseconds eachFrame) {
-        const auto request = HttpRequest::Get(server.contentUrl() + "/android/stalled", 0.2f);
+        const auto request = HttpRequest::Get(server.contentUrl() + "/android/stalled", Timeout(0.2f));
         int frames = 0;
         for (; frames < 60 && !request->isDone(); ++frames) {
             std::this_thread::sleep_for(eachFrame);
@@ -163,7 +207,7 @@ TEST_F(HttpTest, ASilentServerIsGivenUpAfterTheSameFramesHoweverSlowTheyAre) {
 
 TEST_F(HttpTest, ASilentLocalServerTimesOutOnTheFrameClock) {
     Network::Current().Serve("https://quiet/", [](const std::string&, const HttpForm*) { return std::nullopt; });
-    const auto request = HttpRequest::Get("https://quiet/config.ini", 2);
+    const auto request = HttpRequest::Get("https://quiet/config.ini", Timeout(2));
     RunSeconds(1.9);
     EXPECT_FALSE(request->isDone());
     RunSeconds(0.2);

@@ -48,6 +48,13 @@ std::shared_ptr<Note> NoteOf(const std::shared_ptr<AssetBundle>& bundle) {
     return std::dynamic_pointer_cast<Note>(bundle->LoadAsset());
 }
 
+/// The text of the bundle's note, or why there is none, so that a request that failed fails only its test.
+std::string TextOf(const std::shared_ptr<AssetBundle>& bundle) {
+    if (!bundle) return "(no bundle)";
+    const std::shared_ptr<Note> note = NoteOf(bundle);
+    return note ? note->text : "(no note)";
+}
+
 struct OwnPackage {
     Testing::TempFolder package;
 };
@@ -132,7 +139,7 @@ TEST_F(BundlesTest, AssetsThatNameEachOtherFailToLoad) {
 TEST_F(BundlesTest, PackageFilesAreReadInPlace) {
     const std::string file = NoteFile("ui/a.note", "hello");
     const std::string path = Ship("ui/a.note", file);
-    EXPECT_EQ(NoteOf(Fetch(path, "ui/a.note", Hash128::Of(file))->TakeBundle())->text, "hello");
+    EXPECT_EQ(TextOf(Fetch(path, "ui/a.note", Hash128::Of(file))->TakeBundle()), "hello");
     EXPECT_TRUE(Fetch(path + "x", "ui/a.notex", Hash128::Of(file))->failed());
 
     EXPECT_TRUE(Download("ui/a.note", Hash128::Of(file))->TakeBundle());
@@ -155,7 +162,7 @@ TEST_F(BundlesTest, OnlyTheVersionAskedForIsCachedAndAHitNeedsNoNetwork) {
     EXPECT_FALSE(Download("ui/a.note", version)->failed());
     RestartRuntime();
     Network::Current().SetReachability(Reachability::NotReachable);
-    EXPECT_EQ(NoteOf(Download("ui/a.note", version)->TakeBundle())->text, "new");
+    EXPECT_EQ(TextOf(Download("ui/a.note", version)->TakeBundle()), "new");
 
     ASSERT_TRUE(Files::Write(dataFolder() + "/bundles/ui/a.note/" + version.ToString(), "damaged"));
     EXPECT_FALSE(BundleCache::IsCached("ui/a.note", version));
@@ -197,7 +204,7 @@ TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBeh
     const std::string folder = dataFolder() + "/bundles/ui/a.note";
     const auto download = [&](std::int64_t size) {
         auto request =
-            std::make_unique<BundleRequest>(kServer + std::string("ui/a.note"), "ui/a.note", version, 0, size);
+            std::make_unique<BundleRequest>(kServer + std::string("ui/a.note"), "ui/a.note", version, Timeout(), size);
         EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 5));
         return request;
     };
@@ -209,8 +216,18 @@ TEST_F(BundlesTest, ADownloadMayBeNoLongerThanItsManifestSaysAndLeavesNoDraftBeh
     EXPECT_THAT(Files::List(folder), testing::IsEmpty());
 
     served = file;
-    EXPECT_EQ(NoteOf(download(SizeOf(file))->TakeBundle())->text, "new");
+    EXPECT_EQ(TextOf(download(SizeOf(file))->TakeBundle()), "new");
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
+}
+
+TEST_F(BundlesTest, ANameThatLeavesTheCacheIsRefusedBeforeItsDownloadStarts) {
+    for (const std::string name : {"../../escaped", "ui/../../escaped", "/tmp/escaped"}) {
+        served = NoteFile(name, "outside");
+        const auto request = Download(name, Hash128::Of(served));
+        EXPECT_THAT(request->error(), testing::HasSubstr("leaves the cache")) << name;
+    }
+    EXPECT_EQ(downloads, 0);
+    EXPECT_FALSE(Files::Exists(dataFolder() + "/bundles"));
 }
 
 TEST_F(BundlesTest, ABundleFromARealServerIsTakenOnlyWhenTheBytesThatCameHaveItsHash) {
@@ -230,9 +247,9 @@ TEST_F(BundlesTest, ABundleFromARealServerIsTakenOnlyWhenTheBytesThatCameHaveIts
 
     const Hash128 version = Hash128::Of(file);
     const auto taken = std::make_unique<BundleRequest>(server.contentUrl() + "/android/ui/a.note", "ui/a.note", version,
-                                                       0, SizeOf(file));
+                                                       Timeout(), SizeOf(file));
     ASSERT_TRUE(RunUntil([&] { return taken->isDone(); }, 600));
-    EXPECT_EQ(NoteOf(taken->TakeBundle())->text, "new");
+    EXPECT_EQ(TextOf(taken->TakeBundle()), "new");
     EXPECT_THAT(Files::List(folder), testing::ElementsAre(version.ToString()));
 }
 
@@ -251,8 +268,11 @@ TEST_F(BundlesTest, AManifestIsCachedUnderItsCounterOnceItParses) {
     }
 
     served = ManifestFile({{"b", hash, {"ui/a", "world/c"}}, {"a", hash, {}, 120}});
-    const auto asset = Download("ui/ui", Hash128::FromCounter(7))->TakeBundle()->LoadAsset(BundleManifest::kAssetName);
-    const auto& manifest = dynamic_cast<const BundleManifest&>(*asset);
+    const auto bundle = Download("ui/ui", Hash128::FromCounter(7))->TakeBundle();
+    ASSERT_TRUE(bundle);
+    const auto asset = std::dynamic_pointer_cast<const BundleManifest>(bundle->LoadAsset(BundleManifest::kAssetName));
+    ASSERT_TRUE(asset);
+    const BundleManifest& manifest = *asset;
     EXPECT_THAT(manifest.bundleNames(), testing::ElementsAre("b", "a"));
     EXPECT_THAT(manifest.GetDirectDependencies("b"), testing::ElementsAre("ui/a", "world/c"));
     EXPECT_EQ(manifest.GetHash("a"), hash);
