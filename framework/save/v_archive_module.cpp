@@ -63,8 +63,8 @@ void VArchiveModule::Fields(FieldVisitor& field) {
     field("_logCacheList", _logCacheList);
 }
 
-void VArchiveModule::ReadJson(const std::string& json) {
-    FromJson(Json::Parse(json), *this);
+void VArchiveModule::ReadJson(const std::string& json, bool quietly) {
+    FromJson(Json::Parse(json), *this, FieldContext{.quiet = quietly});
 
     // The statistics walk the two lists side by side from the start, before the record is mended.
     const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());

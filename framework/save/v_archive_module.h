@@ -34,8 +34,9 @@ public:
     }
 
     /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` for a malformed one.
-    /// The values that the text holds are not yet checked against the tables: see `MendAfterReading`.
-    void ReadJson(const std::string& json);
+    /// The values that the text holds are not yet checked against the tables: see `MendAfterReading`. `quietly` names
+    /// no value that is read as another, for a text that is only looked at now and read again when it is used.
+    void ReadJson(const std::string& json, bool quietly = false);
     std::string ToJsonText() const;
     /// A subclass calls the base first.
     virtual void Fields(FieldVisitor& field);

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "framework/core/v.h"
 #include "framework/tables/v_sheet_data.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Trelix {
@@ -93,6 +93,14 @@ public:
         return true;
     }
 
+    /// Deletes every record for which `drop(record)` holds, in one pass, however many there are. Returns how many.
+    template <class Drop>
+    std::ptrdiff_t DelDataIf(const Drop& drop) {
+        const std::ptrdiff_t dropped = std::erase_if(_dataList, [&](const Record& data) { return drop(data); });
+        if (dropped > 0) _index.reset();
+        return dropped;
+    }
+
     /// Keeps the first `most` records of that key and deletes the rest. Returns how many it deleted.
     std::ptrdiff_t KeepFirst(int key, std::ptrdiff_t most) {
         Records* records = FindInIndex(key);
@@ -112,15 +120,16 @@ public:
     std::ptrdiff_t KeepOnePerKnownRow(const FieldPath& path) {
         const auto* sheet = V::SheetData<VSheet<typename Data::RowType>>();
         if (!sheet) return 0;
+        return KeepOnePerKnownKey(path, sheet->typeName(),
+                                  [&](int key) { return sheet->GetRowData(key, true) != nullptr; });
+    }
 
-        std::unordered_set<int> kept;
-        const std::ptrdiff_t dropped = std::erase_if(_dataList, [&](const Record& data) {
-            return !sheet->GetRowData(data->key(), true) || !kept.insert(data->key()).second;
-        });
-        if (dropped == 0) return 0;
-        _index.reset();
-        Log::Warning("{} holds {} records of no row of {} or of a row that has one already; they are dropped",
-                     path.ToString(), dropped, sheet->typeName());
+    /// The same for keys that `knows(key)` accepts, which belong to rows of `table`.
+    template <class Knows>
+    std::ptrdiff_t KeepOnePerKnownKey(const FieldPath& path, std::string_view table, const Knows& knows) {
+        const std::ptrdiff_t dropped = Platform::KeepOnePerKnownKey(
+            path, table, _dataList, [](const Record& data) { return data->key(); }, knows);
+        if (dropped > 0) _index.reset();
         return dropped;
     }
 

@@ -80,7 +80,7 @@ Json Encode(const Rect& rect) {
 // A save or a message read leniently loses no more than the one number that does not fit its field: a fraction is
 // cut toward zero, and a number beyond the field's range becomes the nearest value the field holds.
 template <typename T>
-void ReadLenientWhole(const FieldPath& path, const Json& member, T& value) {
+void ReadLenientWhole(const FieldPath& path, const Json& member, T& value, bool quiet) {
     constexpr std::int64_t kLowest = std::numeric_limits<T>::min(), kHighest = std::numeric_limits<T>::max();
     std::int64_t whole = 0;
     bool exact = true;
@@ -94,7 +94,7 @@ void ReadLenientWhole(const FieldPath& path, const Json& member, T& value) {
                                    : static_cast<std::int64_t>(number);
     }
     value = static_cast<T>(std::clamp(whole, kLowest, kHighest));
-    if (exact && value == whole) return;
+    if ((exact && value == whole) || quiet) return;
     Log::Warning("{} {} does not fit in {} bits as a whole number, and is read as {}", path.ToString(), member.Dump(),
                  sizeof(T) * 8, value);
 }
@@ -122,6 +122,7 @@ T ReadListElement(const Json& element, const FieldContext& context) {
     try {
         return Decode<T>(element);
     } catch (const JsonError& error) {
+        if (context.quiet) return T{};
         const std::string path = context.path ? context.path->ToString() : "[]";
         Log::Warning("{} {} is read as {}: {}", path, element.Dump(), Encode(T{}).Dump(), error.what());
         return T{};
@@ -156,9 +157,10 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         if (_context.strict) _readMembers.push_back(member);
         const FieldPath link{_context.path, name};
         if (!_context.strict && member->isNumber()) {
-            if (&access == &kAccess<int>) return ReadLenientWhole(link, *member, *static_cast<int*>(value));
+            if (&access == &kAccess<int>)
+                return ReadLenientWhole(link, *member, *static_cast<int*>(value), _context.quiet);
             if (&access == &kAccess<std::int64_t>) {
-                return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value));
+                return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value), _context.quiet);
             }
         }
         access.read(*member, value, _context.Within(link));

@@ -34,6 +34,9 @@ struct FieldContext {
     AssetResolver* assets = nullptr;
     ObjectLinker* objects = nullptr;
     const FieldPath* path = nullptr;  ///< Of the value being read; null for the document itself.
+    /// A value read as another is not named in a warning: for a text that is only looked at now, and read for use
+    /// later.
+    bool quiet = false;
 
     /// The same context for a member or an element of the value, at `link`, which it must not outlive.
     FieldContext Within(const FieldPath& link) const {

@@ -46,7 +46,8 @@ public:
     /// The clock of every game timer.
     static DateTime now() { return Clock::Now(); }
 
-    /// A save from outside as a record of its own. Throws, with the reason, for a text that is no save of this game.
+    /// A save from outside as a record of its own, read without warnings. Throws, with the reason, for a text that is
+    /// no save of this game.
     static std::shared_ptr<MArchive> ReadReplacement(const std::string& json);
     void CheckReplacement(const std::string& json) const override { ReadReplacement(json); }
 

@@ -38,8 +38,9 @@ std::shared_ptr<MArchive> MArchive::ReadReplacement(const std::string& json) {
     const Json* items = parsed.Find("_itemDict");
     if (!items || !items->isObject()) throw std::runtime_error("a save is a JSON object with _itemDict");
 
+    // What it reads as another value is named once, when the copy is taken and read again after the restart.
     const auto record = Make<MArchive>();
-    record->ReadJson(json);
+    record->ReadJson(json, true);
     return record;
 }
 
@@ -50,6 +51,7 @@ void MArchive::MendAfterReading() {
     // The day after the last reward, either way round.
     KeepInRange(at("_sevendayLogin"), _sevendayLogin, -(kLoginRewardDays + 1), kLoginRewardDays + 1);
     KeepInRange(at("_fbLoginReward"), _fbLoginReward, kNoLoginRewardDue, kLoginRewardDue);
+    _achievementDict->KeepOnePerKnownRow(at("_achievementDict"));
     _itemDict->MendAfterReading(at("_itemDict"));
     _guideDict->KeepOnePerKnownRow(at("_guideDict"));
     _openDict->KeepOnePerKnownRow(at("_openDict"));
@@ -58,6 +60,8 @@ void MArchive::MendAfterReading() {
     _depositBoxData.MendAfterReading(at("_depositBoxData"));
     _adVideoDataDict->MendAfterReading(at("_adVideoDataDict"));
     _mahjGameEvent->MendAfterReading(at("_mahjGameEvent"));
+    _mahjongLevelRecord->MendAfterReading(at("_mahjongLevelRecord"));
+    _mDailyTaskSaveData->MendAfterReading(at("_mDailyTaskSaveData"));
 
     const FieldPath blueprints = at("_mBluePrintDatas");
     for (std::size_t i = 0; i < _mBluePrintDatas.size(); ++i) {

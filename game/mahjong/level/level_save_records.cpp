@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/tables/mahjong_tables.h"
+#include "framework/tables/table_lookup.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -35,6 +38,13 @@ int MMahjongLevelPlayCountRecord::GetMahjongLevelRowDataCount(int rowId) const {
 
 std::size_t MMahjongLevelPlayCountRecord::IndexOf(int rowId) const {
     return std::ranges::find(_rowIdRecord, rowId) - _rowIdRecord.begin();
+}
+
+void MMahjongLevelPlayCountRecord::MendAfterReading(const FieldPath& path) {
+    const auto* sheet = Tables::GetSheet<MahjlevelSheetData>({}, true);
+    if (!sheet) return;
+    KeepOnePerKnownKey(FieldPath{&path, "_rowIdRecord"}, sheet->typeName(), _rowIdRecord, _rowDataPlayCount,
+                       [&](int key) { return sheet->GetRowData(key, true) != nullptr; });
 }
 
 void MMahjongLevelPlayCountRecord::Fields(FieldVisitor& field) {

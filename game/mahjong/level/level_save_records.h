@@ -33,6 +33,8 @@ struct MMahjongLevelPlayCountRecord {
     int GetMahjongLevelRowDataCount(int rowId) const;
 
     void Fields(FieldVisitor& field);
+    /// Of a save just read: one count to each row of the Mahjlevel table, the first.
+    void MendAfterReading(const FieldPath& path);
 
 private:
     std::size_t IndexOf(int rowId) const;

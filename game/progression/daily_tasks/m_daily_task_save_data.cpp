@@ -1,7 +1,9 @@
 #include "game/progression/daily_tasks/m_daily_task_save_data.h"
 
+#include "framework/tables/table_lookup.h"
 #include "game/progression/rewards.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
@@ -69,6 +71,17 @@ void MDailyTaskSaveData::Fields(FieldVisitor& field) {
     field("daylyTag", daylyTag);
     field("_todayTaskSave", _todayTaskSave);
     field("_lastTaskReward", _lastTaskReward);
+}
+
+void MDailyTaskSaveData::MendAfterReading(const FieldPath& path) {
+    const auto* sheet = Tables::GetSheet<DailytaskSheetData>({}, true);
+    if (!sheet) return;
+    const auto knows = [&](int key) { return sheet->GetRowData(key, true) != nullptr; };
+    KeepOnePerKnownKey(
+        FieldPath{&path, "_todayTaskSave"}, sheet->typeName(), _todayTaskSave,
+        [](const MDailyTaskSave& task) { return task.rowKey; }, knows);
+    KeepOnePerKnownKey(
+        FieldPath{&path, "_lastTaskReward"}, sheet->typeName(), _lastTaskReward, [](int key) { return key; }, knows);
 }
 
 bool MDailyTaskSaveData::CheckDailyTag(int tag) const {

@@ -8,7 +8,8 @@
 
 namespace Platform {
 class FieldVisitor;
-}
+struct FieldPath;
+}  // namespace Platform
 
 namespace Menagerie {
 
@@ -48,6 +49,9 @@ struct MDailyTaskSaveData {
     void CleanLostDailyTaskReward() { _lastTaskReward.clear(); }
 
     void Fields(FieldVisitor& field);
+    /// Of a save just read: today's tasks and the lost rewards keep one entry to each row of the Dailytask table, the
+    /// first. A reward lost on several days pays once anyway.
+    void MendAfterReading(const FieldPath& path);
 
 private:
     bool CheckDailyTag(int tag) const;

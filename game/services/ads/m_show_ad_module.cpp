@@ -133,6 +133,19 @@ const IncentiveSheetData* MShowADModule::incentiveSheet() const {
     return V::SheetData<IncentiveSheetData>(kFallbackSheet);
 }
 
+std::vector<const IncentiveSheetData*> MShowADModule::UsableIncentiveSheets() {
+    std::vector<const IncentiveSheetData*> sheets;
+    const auto add = [&](std::string_view name) {
+        const auto* sheet = Tables::GetSheet<IncentiveSheetData>(name, true);
+        if (sheet && std::ranges::find(sheets, sheet) == sheets.end()) sheets.push_back(sheet);
+    };
+    add(kFallbackSheet);
+    if (const auto* segments = Tables::GetSheet<Segment_configSheetData>({}, true)) {
+        for (const Segment_configRowData& row : segments->rows()) add(row.incentive_sheet);
+    }
+    return sheets;
+}
+
 const IncentiveRowData* MShowADModule::GetIncentiveRowData(EVideoADKey key) const {
     const IncentiveSheetData* sheet = incentiveSheet();
     return sheet ? sheet->GetRowData(static_cast<int>(key)) : nullptr;

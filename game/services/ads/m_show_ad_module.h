@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "framework/core/v_module.h"
 #include "game/services/ads/i_video_ad_player.h"
@@ -71,6 +72,8 @@ public:
     /// Clears a set flag when no video is loaded, and reports which it was.
     static void CheckHasVideoInReadyState(bool& isOffered, EVideoADKey key, const std::string& analyticsName);
     static bool CheckHasVideoInShowState();
+    /// Each Incentive sheet that some segment can read its placements from, the fallback too, once.
+    static std::vector<const VSheet<IncentiveRowData>*> UsableIncentiveSheets();
     /// `CheckEVideoWatchable`, then `CheckHasVideoInReadyState`.
     bool IsVideoOffered(const IVideoAdPlayer& player);
 

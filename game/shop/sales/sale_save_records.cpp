@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/tables/shop_tables.h"
+#include "framework/tables/table_lookup.h"
 #include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
@@ -45,6 +47,13 @@ void MSaleGroupArgsDict::AddGroupArgs(MSaleGroupArgs args) {
 void MSaleGroupArgs::MendAfterReading(const FieldPath& path) {
     KeepNoLaterThan(FieldPath{&path, "lastPopTimeStr"}, lastPopTimeStr, Clock::Now());
     KeepNoLaterThan(FieldPath{&path, "lastBeginShowTimeStr"}, lastBeginShowTimeStr, Clock::Now());
+
+    const auto* sheet = Tables::GetSheet<SalesSheetData>({}, true);
+    if (!sheet) return;
+    const auto knows = [&](int key) { return sheet->GetRowData(key, true) != nullptr; };
+    KeepOnePerKnownKey(
+        FieldPath{&path, "waitingPopKey"}, sheet->typeName(), waitingPopKey, [](int key) { return key; }, knows);
+    KeepOnePerKnownKey(FieldPath{&path, "buyListKey"}, sheet->typeName(), buyListKey, buyListCount, knows);
 }
 
 void MSaleGroupArgsDict::Fields(FieldVisitor& field) {

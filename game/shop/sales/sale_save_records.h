@@ -33,7 +33,8 @@ struct MSaleGroupArgs {
     int GetPackBoughtCount(int key) const;
 
     void Fields(FieldVisitor& field);
-    /// Both stamps are written as the moment a pack is shown; a later one would hold the group back for ever.
+    /// Both stamps are written as the moment a pack is shown; a later one would hold the group back for ever. The
+    /// queue and the bought counts keep one entry to each row of the Sales table, the first.
     void MendAfterReading(const FieldPath& path);
 };
 

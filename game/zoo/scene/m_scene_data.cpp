@@ -81,6 +81,8 @@ void MSceneData::MendAfterReading(const FieldPath& path) {
     KeepInRange(at("_nextBussinessTicks"), _nextBussinessTicks, 0, latestEnd);
     KeepInRange(at("_lastBussinessTicks"), _lastBussinessTicks, 0, _nextBussinessTicks);
 
+    _areaDict.KeepOnePerKnownRow(at("_areaDict"));
+
     // Each record placed becomes a model, so a damaged save keeps no more of a building than its row allows.
     const FieldPath buildings = at("_buildingDict");
     for (const int buildingKey : _buildingDict.GetKeys()) {
@@ -102,12 +104,9 @@ void MSceneData::Step1_InitAndAdjustAreaDatas() {
             _areaDict.AddData(std::make_shared<MAreaData>(row.key));
     }
 
+    _areaDict.DelDataIf([&](const auto& area) { return !area->row() || area->row()->sceneID != key(); });
     const int shownLevel = M::ItemModule().GetItemNum(EItem::SHOW_LEVEL);
     for (const auto& area : _areaDict.GetDatas()) {
-        if (!area->row() || area->row()->sceneID != key()) {
-            _areaDict.DelData(area);
-            continue;
-        }
         if (area->row()->openLevel <= shownLevel) area->DataOpen();
         area->UIOpen();
     }
@@ -119,13 +118,10 @@ void MSceneData::Step2_InitAndAdjustBuildingsDatas() {
         if (isDue && !_buildingDict.HasData(row.key)) _buildingDict.AddData(std::make_shared<MBuildingData>(row.key));
     }
 
-    for (const auto& building : _buildingDict.GetDatas()) {
-        if (building->row() && building->row()->scenID == key() && !IsAbandonedPurchase(*building)) {
-            FinishShowing(*building);
-        } else {
-            _buildingDict.DelData(building);
-        }
-    }
+    _buildingDict.DelDataIf([&](const auto& building) {
+        return !building->row() || building->row()->scenID != key() || IsAbandonedPurchase(*building);
+    });
+    for (const auto& building : _buildingDict.GetDatas()) FinishShowing(*building);
 }
 
 std::shared_ptr<MBuildingData> MSceneData::CreatBuildingData(int buildingKey) {
@@ -260,6 +256,7 @@ void MSceneDataDict::InitAndAdjust() {
 
 void MSceneDataDict::MendAfterReading(const FieldPath& path) {
     MendEach(path, [](MSceneData& scene, const FieldPath& at) { scene.MendAfterReading(at); });
+    KeepOnePerKnownRow(path);
 }
 
 bool MAreaPopRateStrategy::CheckIsOk(int areaKey) const {

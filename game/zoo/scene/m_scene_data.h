@@ -56,8 +56,9 @@ public:
     /// Whether that area's opening has been shown. Area 0, of a building that belongs to none, always is.
     bool IsAreaShown(int areaKey) const;
 
-    /// Of a save just read: brings the counts and stamps within what the tables and the clock allow, keeps no more
-    /// records of a building than its row's count, the first ones, and each building's levels within its row.
+    /// Of a save just read: brings the counts and stamps within what the tables and the clock allow, keeps one record
+    /// to each row of the Area table, no more records of a building than its row's count, the first ones, and each
+    /// building's levels within its row.
     void MendAfterReading(const FieldPath& path);
     // At launch: bring the records in line with the tables, and finish what was committed but never shown.
     void Step1_InitAndAdjustAreaDatas();
@@ -121,6 +122,7 @@ private:
 struct MSceneDataDict : VDataDict<MSceneData> {
     /// At launch: gives every row of the Scene table its record, pays what is owed, and adjusts it to the tables.
     void InitAndAdjust();
+    /// Of a save just read: mends each record, and keeps one to each row of the Scene table.
     void MendAfterReading(const FieldPath& path);
 };
 

@@ -1,14 +1,19 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <ranges>
 
 #include "framework/core/e_player_prefs.h"
 #include "framework/core/v_config.h"
 #include "framework/core/v_launch_manager.h"
 #include "framework/core/v_tools.h"
 #include "framework/tables/common_tables.h"
+#include "framework/tables/mahjong_tables.h"
 #include "framework/tables/progression_tables.h"
+#include "framework/tables/service_tables.h"
+#include "framework/tables/shop_tables.h"
 #include "framework/tables/table_rows.h"
+#include "framework/tables/zoo_tables.h"
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/items/m_open_data.h"
@@ -16,9 +21,12 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
+#include "game/progression/achievements/m_achievement_data.h"
+#include "game/progression/daily_tasks/m_daily_task_save_data.h"
 #include "game/progression/guide/m_guide_data.h"
 #include "game/progression/login_rewards/m_daily_reward_data.h"
 #include "game/services/ads/m_ad_records.h"
+#include "game/shop/sales/sale_save_records.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/io/preferences.h"
@@ -240,29 +248,105 @@ TEST_F(SaveTest, NumbersBeyondWhatTheTablesAllowAreBroughtBackAndNamed) {
 TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
     SetCount(EItem::TICKET, 4711);
     Json save = Json::Parse(M::Archive().ToJsonText());
+    const auto firstKeys = []<class Row>(std::type_identity<Row>) {
+        std::vector<int> keys;
+        for (const Row& row : V::Rows<Row>() | std::views::take(3)) keys.push_back(row.key);
+        return keys;
+    };
+    Json& zoo = *std::ranges::find_if(save.Find("_sceneDict")->Find("_dataList")->AsArray(),
+                                      [](const Json& scene) { return scene["_key"].AsInt() == ESceneKey::zoo; });
+    const std::size_t zooIndex = &zoo - save.Find("_sceneDict")->Find("_dataList")->AsArray().data();
+    save.Set("_mDailyTaskSaveData",
+             Json::Object{{"_todayTaskSave", Json::Array{}}, {"_lastTaskReward", Json::Array{}}});
+    save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{}}});
+    Json::Array& groups = save.Find("_saleGroupArgsDict")->Find("_dataList")->AsArray();
+    ASSERT_FALSE(groups.empty());
+    groups.front().Set("waitingPopKey", Json::Array{});
+    groups.front().Set("buyListKey", Json::Array{});
+
+    struct List {
+        std::string path;  ///< As a warning names it.
+        Json* entries;
+        std::function<Json(int key)> entry;
+        /// Of a list that the written save leaves empty: entries of these rows.
+        std::vector<int> rows;
+        std::function<std::size_t()> kept;
+        std::size_t most;
+    };
+    const auto keyed = [&](const char* name, auto records, std::size_t most) {
+        return List{
+            name, save.Find(name)->Find("_dataList"),           [](int key) { return Json::Object{{"_key", key}}; },
+            {},   [=] { return records()->GetDatas().size(); }, most};
+    };
+    const auto number = [](int key) { return Json(key); };
+    std::vector<List> lists = {
+        // Before the scenes, whose second records copy it.
+        {fmt::format("_sceneDict._dataList[{}]._areaDict", zooIndex),
+         zoo.Find("_areaDict")->Find("_dataList"),
+         [](int key) {
+             return Json::Object{{"_key", key}};
+         },
+         {},
+         [] { return MSceneData::Zoo()->areaDict().GetDatas().size(); },
+         V::Rows<AreaRowData>().size()},
+        keyed(
+            "_itemDict", [] { return &M::Archive().itemDict(); }, V::Rows<ItemRowData>().size()),
+        keyed(
+            "_guideDict", [] { return &M::Archive().guideDict(); }, V::Rows<GuideRowData>().size()),
+        keyed(
+            "_openDict", [] { return &M::Archive().openDict(); }, V::Rows<OpenRowData>().size()),
+        keyed(
+            "_achievementDict", [] { return &M::Archive().achievementDict(); }, V::Rows<AchievementRowData>().size()),
+        keyed(
+            "_sceneDict", [] { return &M::Archive().scenDict(); }, V::Rows<SceneRowData>().size()),
+        keyed(
+            "_adVideoDataDict", [] { return &M::Archive().adVideoDataDict(); },
+            static_cast<std::size_t>(V::SheetData<IncentiveSheetData>("incentive_normal")->rowCount())),
+        {"_mDailyTaskSaveData._todayTaskSave", save.Find("_mDailyTaskSaveData")->Find("_todayTaskSave"),
+         [](int key) {
+             return Json::Object{{"rowKey", key}};
+         },
+         firstKeys(std::type_identity<DailytaskRowData>{}),
+         [] { return M::Archive().DailyTaskSaveData().todayTaskSave().size(); }, V::Rows<DailytaskRowData>().size()},
+        {"_mDailyTaskSaveData._lastTaskReward", save.Find("_mDailyTaskSaveData")->Find("_lastTaskReward"), number,
+         firstKeys(std::type_identity<DailytaskRowData>{}),
+         [] { return ToJson(M::Archive().DailyTaskSaveData())["_lastTaskReward"].size(); },
+         V::Rows<DailytaskRowData>().size()},
+        {"_mahjongLevelRecord._rowIdRecord", save.Find("_mahjongLevelRecord")->Find("_rowIdRecord"), number,
+         firstKeys(std::type_identity<MahjlevelRowData>{}),
+         [] { return ToJson(M::Archive().mahjongLevelRecord())["_rowIdRecord"].size(); },
+         V::Rows<MahjlevelRowData>().size()},
+        {"_saleGroupArgsDict._dataList[0].waitingPopKey", groups.front().Find("waitingPopKey"), number,
+         firstKeys(std::type_identity<SalesRowData>{}),
+         [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"][std::size_t{0}]["waitingPopKey"].size(); },
+         V::Rows<SalesRowData>().size()},
+        {"_saleGroupArgsDict._dataList[0].buyListKey", groups.front().Find("buyListKey"), number,
+         firstKeys(std::type_identity<SalesRowData>{}),
+         [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"][std::size_t{0}]["buyListKey"].size(); },
+         V::Rows<SalesRowData>().size()},
+    };
     constexpr int kUnknown = 1000;
-    const std::array lists = {"_itemDict", "_guideDict", "_openDict"};
     std::map<std::string, std::size_t> known;
-    for (const char* list : lists) {
-        // Keys that no row has, and a second record of every row's.
-        Json& records = *save.Find(list)->Find("_dataList");
-        known[list] = records.size();
-        ASSERT_GT(known[list], 0u) << list;
-        for (int i = 0; i < kUnknown; ++i) records.Push(Json::Object{{"_key", 5'000'000 + i}});
-        for (std::size_t i = 0; i < known[list]; ++i) records.Push(Json(records[i]));
+    for (const List& list : lists) {
+        // Keys that no row has, and a second entry of every row's.
+        Json& entries = *list.entries;
+        for (const int row : list.rows) entries.Push(list.entry(row));
+        known[list.path] = entries.size();
+        ASSERT_GT(known[list.path], 0u) << list.path;
+        for (int i = 0; i < kUnknown; ++i) entries.Push(list.entry(5'000'000 + i));
+        for (std::size_t i = 0; i < known[list.path]; ++i) entries.Push(Json(entries[i]));
     }
     LoadSave(save.Dump());
 
     EXPECT_EQ(Count(EItem::TICKET), 4711);
     EXPECT_EQ(M::Archive().itemDict().GetDatas().size(), V::Rows<ItemRowData>().size());
-    EXPECT_LE(M::Archive().guideDict().GetDatas().size(), V::Rows<GuideRowData>().size());
-    EXPECT_LE(M::Archive().openDict().GetDatas().size(), V::Rows<OpenRowData>().size());
     const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
-    for (const char* list : lists) {
-        const auto isOfList = [&](const std::string& line) { return line.starts_with(list); };
-        EXPECT_EQ(std::ranges::count_if(warnings, isOfList), 1) << list;
-        EXPECT_THAT(warnings, testing::Contains(testing::StartsWith(
-                                  fmt::format("{} holds {} records of no row", list, kUnknown + known[list]))));
+    for (const List& list : lists) {
+        EXPECT_LE(list.kept(), list.most) << list.path;
+        const auto isOfList = [&](const std::string& line) { return line.starts_with(list.path + " "); };
+        EXPECT_EQ(std::ranges::count_if(warnings, isOfList), 1) << list.path;
+        EXPECT_THAT(warnings, testing::Contains(testing::StartsWith(fmt::format(
+                                  "{} holds {} records of no row", list.path, kUnknown + known[list.path]))));
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy
     Json save = Json::Parse(M::Archive().ToJsonText());
     save.Set("_playerSegment", Json::Object{{"_conditionList", Json::Array{1, 2, 3, 4, 5}},
                                             {"_conditionResultList", Json::Array{1, 1, 1, 1, 1}}});
-    save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{1001, 1002, 1003}},
+    save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{10011, 10021, 10031}},
                                                  {"_rowDataPlayCount", Json::Array{3, 4, 5}}});
     struct Case {
         const char* path;
@@ -255,8 +255,8 @@ TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy
         EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
         EXPECT_FALSE(logs().Contains("整个存档丢失"));
         const MMahjongLevelPlayCountRecord& plays = M::Archive().mahjongLevelRecord();
-        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(1001), 3);
-        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(1003), 5);
+        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10011), 3);
+        EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10031), 5);
         const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [&](const std::string& line) {
@@ -283,7 +283,6 @@ TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy
         OpenOptions();
         LogIn();
         Wait("MArchiveComparisonPanel");
-        logs().Take(LogLevel::Warning);  // The copy was read once already, to see that it is a save.
         Choose("Load this");
         WaitForRestart();
         EXPECT_EQ(M::Archive().bind_platform_id, userId());

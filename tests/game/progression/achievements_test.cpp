@@ -114,7 +114,9 @@ TEST_F(AchievementsTest, SavedRecordsAreBroughtInLineWithTheTable) {
     EXPECT_FALSE(M::Archive().achievementDict().GetData(kBuildPanda)->UIReceive());
     EXPECT_FALSE(M::Archive().achievementDict().GetData(kUpgradeGate)->UIReceive());
     EXPECT_FALSE(M::Archive().achievementDict().HasData(77777));
-    EXPECT_THAT(logs().errors(), ElementsAre("移除不存在的MAchievementData"));
+    // Dropped as the save is read, with one warning for all such records.
+    EXPECT_THAT(logs().warnings(),
+                testing::Contains(testing::StartsWith("_achievementDict holds 1 records of no row of")));
 }
 
 TEST_F(AchievementsTest, AnEntryWithoutItsArgumentsIsSkippedAndCountsForNothing) {

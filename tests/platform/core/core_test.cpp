@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/core/fields.h"
+#include "platform/core/keep_in_range.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "tests/support/platform_test.h"
@@ -126,6 +127,11 @@ TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOfNumbersOnlyItself) {
         }
         EXPECT_THAT(logs().Take(LogLevel::Warning),
                     ElementsAre(testing::StartsWith(isNumber ? "inner.list[1] " : "flags[1] ")));
+        Outer quiet;
+        FromJson(Json::Parse(text), quiet, {.quiet = true});
+        EXPECT_EQ(quiet.inner.list, record.inner.list);
+        EXPECT_EQ(quiet.flags, record.flags);
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
         EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError);
     }
 }
@@ -160,6 +166,10 @@ TEST_F(CoreTest, ALenientReadBringsAnyNumberIntoAWholeFieldAndNamesIt) {
         FromJson(Json::Parse(text), record);
         EXPECT_EQ(std::string_view(field) == "count" ? record.count : record.ticks, expected) << text;
         EXPECT_THAT(logs().Take(LogLevel::Warning), ElementsAre(testing::HasSubstr(field))) << text;
+        Counted quiet;
+        FromJson(Json::Parse(text), quiet, {.quiet = true});
+        EXPECT_EQ(std::string_view(field) == "count" ? quiet.count : quiet.ticks, expected) << text;
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty()) << text;
         EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError) << text;
     }
     Counted record;
@@ -167,6 +177,32 @@ TEST_F(CoreTest, ALenientReadBringsAnyNumberIntoAWholeFieldAndNamesIt) {
     EXPECT_EQ(record.count, -3);
     EXPECT_EQ(record.ticks, 639080388000000001);
     EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(CoreTest, KeysKeptByATablesRowsKeepTheFirstOfEachKnownKeyAndTheValueBesideIt) {
+    const auto knows = [](int key) { return key > 0; };
+    struct Case {
+        std::vector<int> keys, values, keptKeys, keptValues;
+    };
+    for (auto [keys, values, keptKeys, keptValues] : {
+             Case{{1, -1, 2}, {10, 90, 20}, {1, 2}, {10, 20}},
+             // A value that was missing stays missing, and none comes loose from its key.
+             {{-1, 1, 2, 3}, {90, 10, 20}, {1, 2, 3}, {10, 20}},
+             {{1, 2, 1}, {10, 20, 30}, {1, 2}, {10, 20}},
+             {{1, 2}, {10}, {1, 2}, {10}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        const std::ptrdiff_t dropped = std::ssize(keys) - std::ssize(keptKeys);
+        EXPECT_EQ(KeepOnePerKnownKey(FieldPath{nullptr, "keys"}, "Table", keys, values, knows), dropped);
+        EXPECT_EQ(keys, keptKeys);
+        EXPECT_EQ(values, keptValues);
+        if (dropped == 0) {
+            EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(logs().Take(LogLevel::Warning),
+                        ElementsAre(testing::StartsWith(fmt::format("keys holds {} records", dropped))));
+        }
+    }
 }
 
 TEST(MathTest, EulerAnglesReadBackAsSet) {
