@@ -70,6 +70,8 @@ TEST_F(OneScreenTest, PlayFromThePromptOverTheHomeScreenStartsOneLevelForOneFee)
     session().Tap(PointOf("hint"));
     session().Tap(PointOf("MHomePanel/play"));
     Wait("MRequestCoinPanel");
+    RunSeconds(1);
+    Shot("prompt_over_home");
     Tap("MRequestCoinPanel/play");
     Tap("MEnterGamePanel/play");
     Testing::TestPlayer(session()).WaitUntilPlayable();
