@@ -251,6 +251,10 @@ bool VUIModule::IsPanelInStack(const VPanel* target) const {
     return Holds(_dynamicDepthPanelList, target) || Holds(_fixDepthPanelList, target);
 }
 
+bool VUIModule::IsAnyDynamicPanelWaiting() const {
+    return std::ranges::any_of(_waitOpenList, [](const OpenRequest& request) { return !request.panel->hasFixDepth(); });
+}
+
 bool VUIModule::IsPanelWillOpened(const VPanel* target) const {
     return IsPanelInStack(target) || IsWaiting(target);
 }

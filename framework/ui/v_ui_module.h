@@ -90,6 +90,8 @@ public:
     }
     /// Opened or opening.
     bool IsPanelInStack(const VPanel* target) const;
+    /// Whether a panel without a fixed depth waits to open, and so will lie over every such panel that is open now.
+    bool IsAnyDynamicPanelWaiting() const;
     /// The panels that are opened or opening, bottom first.
     VPanelList panelStack() const;
 

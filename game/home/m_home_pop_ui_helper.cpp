@@ -31,12 +31,15 @@ namespace {
 
 constexpr int kLostRewardsText = 200422;
 
-/// Runs `popUp` once the home screen is there to lie under it.
+/// Runs `popUp` once the home screen is there to lie under it; not if the player has left it by then, which the home
+/// screen's closing tells by calling back before its time.
 void OverHome(std::function<void()> popUp) {
     VUIModule& ui = V::UIModule();
     if (ui.IsPanelInStack(V::Panel<MHomePanel>())) return popUp();
 
-    MHomePanel::OpenWithCurrencyBar({ui, [popUp](MHomePanel&) { popUp(); }});
+    MHomePanel::OpenWithCurrencyBar({ui, [&ui, popUp](MHomePanel& home) {
+                                         if (ui.IsPanelInStack(&home)) popUp();
+                                     }});
 }
 
 // Each check is true when it has opened something.

@@ -23,11 +23,13 @@
 #include "game/mahjong/level/m_time_scale.h"
 #include "game/mahjong/tiles/effects/collision_effects.h"
 #include "game/mahjong/ui/m_dead_game_panel.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/ads/m_ad_records.h"
 #include "game/services/statistics/m_hopper_event.h"
 #include "game/shop/bank/m_bank_panel.h"
+#include "game/shop/prompts/m_request_coin_panel.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/core/time.h"
@@ -117,7 +119,11 @@ void MGamePlaySingle::StartGame2(bool isLoaded) {
     if (!isLoaded) return EndGame();
 
     if (MBussinessScene* zoo = MBussinessScene::Current()) zoo->StartMahjong();
-    V::UIModule().ClosePanel<MHomePanel>(true);
+    // Nothing of the screens that led here stays over the level.
+    VUIModule& ui = V::UIModule();
+    ui.ClosePanel<MHomePanel>(true);
+    ui.ClosePanel<MEnterGamePanel>(true);
+    ui.ClosePanel<MRequestCoinPanel>(true);
     M::FloatPanel().ChangeCurrency(false, false, true);
     StartGame3();
 }
@@ -238,8 +244,9 @@ void MGamePlaySingle::EndGame2() {
     ui.ClosePanel<MGamingPanel>(true);
     ui.ClosePanel<MDeadGamePanel>(true);
     ui.ClosePanel<MQuiteGameTipsPanel>(true);
-    // A shop opened from the level in the frame in which it was won lies under the victory, and must not outlive it.
-    ui.ClosePanel<MBankPanel>(true);
+    // A shop opened from the level in the frame in which it was won lies under the victory, and must not outlive it,
+    // nor may its piggy-bank help bring it back.
+    MBankPanel::CloseWithItsHelp();
     ClearAllCache();
     _targetCardMsg.reset();
     ui.ClosePanel<MTransitionPanel>();

@@ -13,6 +13,7 @@
 #include "game/mahjong/ui/current_level_row.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/shop/bank/m_bank_panel.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/render/texture.h"
 
@@ -95,6 +96,7 @@ struct MEnterGamePanelView : VView {
 };
 
 bool MEnterGamePanel::OpenMEnterGamePanel() {
+    if (IsStartUnderWay()) return false;
     if (!CurrentLevelRow()) {
         V::Panel<MMsgPanel>()->Msg(VTools::GetLanguageText(kNoMoreLevelsText));
         return false;
@@ -103,6 +105,10 @@ bool MEnterGamePanel::OpenMEnterGamePanel() {
     V::UIModule().OpenPanel<MEnterGamePanel>();
     M::FloatPanel().ChangeCurrency(true, false, false);
     return true;
+}
+
+bool MEnterGamePanel::IsStartUnderWay() {
+    return V::Panel<MEnterGamePanel>()->_isStarting || MGamePlaySingle::Current().isUnderWay();
 }
 
 MEnterGamePanel::MEnterGamePanel() : MGuidedPanel("entergame_panel") {
@@ -200,12 +206,23 @@ void MEnterGamePanel::OnClickPlay() {
     if (!level || !AcceptChoice()) return;
 
     const MItemModule& items = M::ItemModule();
-    if (items.GetTicket() > 0) return PlayForTicket();
-    if (items.GetDollar() < level->enterfee) {
+    if (items.GetDollar() < level->enterfee && items.GetTicket() <= 0) {
         CloseSelf();
         MBankPanel::OpenThenReturnHome();
         return;
     }
+
+    _start.Renew();
+    _isStarting = true;
+    // Another screen that comes before the level calls the start off, and this panel with it; nothing has been paid
+    // yet.
+    V::UIModule().onPanelStateChange.Subscribe(_start, [this](VPanel& panel, EPanelState state) {
+        const bool isScreen = dynamic_cast<MHomePanel*>(&panel) || dynamic_cast<MBuildingPanel*>(&panel);
+        if (!isScreen || state != EPanelState::Opening || !_isStarting) return;
+        AbandonStart();
+        if (isShown()) CloseSelf();
+    });
+    if (items.GetTicket() > 0) return PlayForTicket();
 
     M::FloatPanel().ChangeCurrency(true, false, false, items.GetDollar() - level->enterfee, items.GetGold());
     PayAndStart(EItem::DOLLAR, level->enterfee);
@@ -216,8 +233,8 @@ void MEnterGamePanel::PlayForTicket() {
 
     const Ref<RectTransform>& flying = MV->flyticket_recttransform;
     flying->node().SetActive(true);
-    TweenScale(*this, &flying->node(), kLandedTicketScale, kTicketFlightSeconds).From(1).Unscaled();
-    TweenAnchoredMove(*this, flying, GetViewPortPointByTF(MV->flytickpos_recttransform->node()), kTicketFlightSeconds)
+    TweenScale(_start, &flying->node(), kLandedTicketScale, kTicketFlightSeconds).From(1).Unscaled();
+    TweenAnchoredMove(_start, flying, GetViewPortPointByTF(MV->flytickpos_recttransform->node()), kTicketFlightSeconds)
         .From(GetViewPortPointByTF(MV->ticket_image->node()))
         .Unscaled()
         .OnComplete([this] { PayAndStart(EItem::TICKET, 1); });
@@ -225,12 +242,19 @@ void MEnterGamePanel::PlayForTicket() {
 
 void MEnterGamePanel::PayAndStart(EItem item, int price) {
     CloseSelf();
-    Delay(*this, kSecondsUntilStart, [item, price] {
+    // The entry is paid in the same step as the level starts, so a start that is called off costs nothing.
+    Delay(_start, kSecondsUntilStart, [this, item, price] {
+        _isStarting = false;
         MItemModule& items = M::ItemModule();
         items.ModifyItemNumWithEResourceStatisticsServer(item, -price, EResourcePointKey::level_entry,
                                                          items.GetGameStage());
         MGamePlaySingle::Current().StartGame();
     });
+}
+
+void MEnterGamePanel::AbandonStart() {
+    _start.Renew();
+    _isStarting = false;
 }
 
 void MEnterGamePanel::OnClickClose() {

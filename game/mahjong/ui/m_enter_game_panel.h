@@ -14,7 +14,10 @@ struct MEnterGamePanelView;
 class MEnterGamePanel final : public MGuidedPanel<MEnterGamePanelView, EPanelIndex::MEnterGamePanel> {
 public:
     /// Opens it for the current stage. False, with a toast, when there is no such level.
+    /// False also while a start is under way, from its Play until the level has been left.
     static bool OpenMEnterGamePanel();
+    /// From a Play on this panel until the level that it started has been left.
+    static bool IsStartUnderWay();
 
     MEnterGamePanel();
 
@@ -38,8 +41,11 @@ private:
     void OnOpenHelpPanel();
     void PlayForTicket();
     void PayAndStart(EItem item, int price);
+    void AbandonStart();
 
     bool _hasChosen = false;
+    bool _isStarting = false;  ///< From Play until the level's start has been asked for.
+    Owner _start;              ///< Owns what leads from Play to the start.
     std::shared_ptr<MEGAnimObject> _titleAnimation;
     std::shared_ptr<MUpgradePropOffer> _upgradeOffer;
 };

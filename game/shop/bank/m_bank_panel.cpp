@@ -69,6 +69,18 @@ bool MBankPanel::IsOnItsWay() {
     return isWaiting(bank) || (bank->isClosing() && bank->_isClosingForHelp) || isWaiting(help) || help->isClosing();
 }
 
+void MBankPanel::CloseWithItsHelp() {
+    VUIModule& ui = V::UIModule();
+    auto& bank = *ui.GetPanel<MBankPanel>();
+    bank._toHelp.Renew();
+    bank._isClosingForHelp = false;
+    ui.ClosePanel(&bank, true);
+
+    auto& help = *ui.GetPanel<MDepositboxHelpPanel>();
+    help.StayClosed();
+    ui.ClosePanel(&help, true);
+}
+
 MBankPanel::MBankPanel() : MPanel("bank_panel") {
     Needs({MTools::GetComponentPath(MBankLongItem::kTemplate), MTools::GetComponentPath(MBankMiddleItem::kTemplate),
            MTools::GetComponentPath(MBankMinItem::kTemplate), MTools::GetAtlasPath(EAtlas::item_icons)});
@@ -155,7 +167,7 @@ void MBankPanel::OpenPiggyBankHelp() {
     const Args kept = std::exchange(_constumPanelOpenArgs, {});
     _isClosingForHelp = true;
     V::UIModule().ClosePanel(this, false,
-                             {*this, [kept](VPanel&) { V::UIModule().OpenPanel<MDepositboxHelpPanel>(kept); }});
+                             {_toHelp, [kept](VPanel&) { V::UIModule().OpenPanel<MDepositboxHelpPanel>(kept); }});
 }
 
 void MBankPanel::Opened() {

@@ -29,6 +29,9 @@ public:
     /// Asked for but not yet there, or handing over to the piggy-bank help and back. The screen below shows then, but
     /// the shop is about to cover it.
     static bool IsOnItsWay();
+    /// Closes at once the shop, the piggy-bank help and the way from either to the other, for a change of screen that
+    /// neither may outlive.
+    static void CloseWithItsHelp();
 
     MBankPanel();
 
@@ -54,6 +57,7 @@ private:
     EBankToggle _preBank = EBankToggle::no1;
     Args _constumPanelOpenArgs;
     bool _isClosingForHelp = false;
+    Owner _toHelp;  ///< Owns the opening of the help once the shop has closed for it.
 };
 
 }  // namespace Menagerie

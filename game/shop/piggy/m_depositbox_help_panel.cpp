@@ -14,7 +14,7 @@ MDepositboxHelpPanel::MDepositboxHelpPanel() : MPanel("deposithelp_panel") {}
 
 void MDepositboxHelpPanel::DoStart() {
     MPanel::DoStart();
-    OnClick(MV->close_button, [this] { CloseSelf(); });
+    OnClick(MV->close_button, [this] { OnClickClose(); });
 }
 
 void MDepositboxHelpPanel::Open(bool direct, const VArgs& args) {
@@ -22,9 +22,21 @@ void MDepositboxHelpPanel::Open(bool direct, const VArgs& args) {
     if (const Args* given = args.Find<Args>()) _bankPanelOpenArgs = *given;
 }
 
+void MDepositboxHelpPanel::OnClickClose() {
+    if (!isShown()) return;
+    _isReturningToShop = true;
+    CloseSelf();
+}
+
+void MDepositboxHelpPanel::StayClosed() {
+    _isReturningToShop = false;
+    _bankPanelOpenArgs = {};
+}
+
 void MDepositboxHelpPanel::Closed() {
     MPanel::Closed();
-    V::UIModule().OpenPanel<MBankPanel>(std::exchange(_bankPanelOpenArgs, {}));
+    const Args args = std::exchange(_bankPanelOpenArgs, {});
+    if (std::exchange(_isReturningToShop, false)) V::UIModule().OpenPanel<MBankPanel>(args);
 }
 
 }  // namespace Menagerie

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "framework/ui/v_ui_module.h"
+#include "game/home/m_home_panel.h"
 #include "game/progression/guide/m_guide_panel.h"
 #include "tests/game_support/builder_test.h"
 #include "tests/game_support/test_player.h"
@@ -116,7 +117,8 @@ protected:
                 FinishLevel();
                 continue;
             }
-            if (CanTap("MHomePanel/play") && !isGuiding()) return;
+            // A panel may still be on its way over the home screen, which takes no taps until it has come.
+            if (CanTap("MHomePanel/play") && !isGuiding() && V::Panel<MHomePanel>()->acceptsTaps()) return;
             if (!TapAnExit()) RunFrames(kLookFrames);
         }
         throw std::runtime_error("cannot come home; open: " + Do("panels").Dump() + Controls());

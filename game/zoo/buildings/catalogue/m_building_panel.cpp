@@ -92,6 +92,7 @@ void MBuildingPanel::DoDestroy() {
 }
 
 void MBuildingPanel::OnClickClose() {
+    if (!isShown()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
 }
