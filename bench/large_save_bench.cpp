@@ -84,17 +84,25 @@ const std::array kLists = {
     List{"_sceneDict[zoo]._areaDict", Keyed, [](Json entries) { return InTheZoo("_areaDict", std::move(entries)); }},
     List{"_sceneDict[zoo]._buildingDict", Keyed,
          [](Json entries) { return InTheZoo("_buildingDict", std::move(entries)); }},
-    List{"_saleGroupArgsDict", [](int key) -> Json { return Json::Object{{"groupId", key}}; },
+    List{"_saleGroupArgsDict",
+         [](int key) -> Json {
+             return Json::Object{{"groupId", key}};
+         },
          [](Json entries) { return Field("_saleGroupArgsDict", DataList(std::move(entries))); }},
     List{"_saleGroupArgsDict[1].waitingPopKey", Number,
          [](Json entries) { return InASaleGroup("waitingPopKey", std::move(entries)); }},
     List{"_saleGroupArgsDict[1].buyListKey", Number,
          [](Json entries) { return InASaleGroup("buyListKey", std::move(entries)); }},
-    List{"_mBluePrintDatas", [](int key) -> Json { return Json::Object{{"_id", key}}; },
+    List{"_mBluePrintDatas",
+         [](int key) -> Json {
+             return Json::Object{{"_id", key}};
+         },
          [](Json entries) { return Field("_mBluePrintDatas", std::move(entries)); }},
     PlainList("_mahjongLevelRecord._rowIdRecord", "_mahjongLevelRecord", "_rowIdRecord", Number),
     PlainList("_mDailyTaskSaveData._todayTaskSave", "_mDailyTaskSaveData", "_todayTaskSave",
-              [](int key) -> Json { return Json::Object{{"rowKey", key}}; }),
+              [](int key) -> Json {
+                  return Json::Object{{"rowKey", key}};
+              }),
     PlainList("_mDailyTaskSaveData._lastTaskReward", "_mDailyTaskSaveData", "_lastTaskReward", Number),
     PlainList("_playerSegment._conditionList", "_playerSegment", "_conditionList", Number),
     PlainList("_adjustTokenRecord._persistenceTokenRecordList", "_adjustTokenRecord", "_persistenceTokenRecordList",
