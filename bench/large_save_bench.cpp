@@ -6,17 +6,14 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 
+#include "bench/launch_timing.h"
 #include "framework/core/e_player_prefs.h"
 #include "game/foundation/menagerie.h"
 #include "platform/core/json.h"
 #include "platform/io/preferences.h"
-#include "tests/game_support/skip_tutorial.h"
 #include "tests/support/test_paths.h"
-#include "tools/drive/session.h"
-#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -84,17 +81,25 @@ const std::array kLists = {
     List{"_sceneDict[zoo]._areaDict", Keyed, [](Json entries) { return InTheZoo("_areaDict", std::move(entries)); }},
     List{"_sceneDict[zoo]._buildingDict", Keyed,
          [](Json entries) { return InTheZoo("_buildingDict", std::move(entries)); }},
-    List{"_saleGroupArgsDict", [](int key) -> Json { return Json::Object{{"groupId", key}}; },
+    List{"_saleGroupArgsDict",
+         [](int key) -> Json {
+             return Json::Object{{"groupId", key}};
+         },
          [](Json entries) { return Field("_saleGroupArgsDict", DataList(std::move(entries))); }},
     List{"_saleGroupArgsDict[1].waitingPopKey", Number,
          [](Json entries) { return InASaleGroup("waitingPopKey", std::move(entries)); }},
     List{"_saleGroupArgsDict[1].buyListKey", Number,
          [](Json entries) { return InASaleGroup("buyListKey", std::move(entries)); }},
-    List{"_mBluePrintDatas", [](int key) -> Json { return Json::Object{{"_id", key}}; },
+    List{"_mBluePrintDatas",
+         [](int key) -> Json {
+             return Json::Object{{"_id", key}};
+         },
          [](Json entries) { return Field("_mBluePrintDatas", std::move(entries)); }},
     PlainList("_mahjongLevelRecord._rowIdRecord", "_mahjongLevelRecord", "_rowIdRecord", Number),
     PlainList("_mDailyTaskSaveData._todayTaskSave", "_mDailyTaskSaveData", "_todayTaskSave",
-              [](int key) -> Json { return Json::Object{{"rowKey", key}}; }),
+              [](int key) -> Json {
+                  return Json::Object{{"rowKey", key}};
+              }),
     PlainList("_mDailyTaskSaveData._lastTaskReward", "_mDailyTaskSaveData", "_lastTaskReward", Number),
     PlainList("_playerSegment._conditionList", "_playerSegment", "_conditionList", Number),
     PlainList("_adjustTokenRecord._persistenceTokenRecordList", "_adjustTokenRecord", "_persistenceTokenRecordList",
@@ -117,18 +122,8 @@ std::string SaveWithAMillionEntries(const List& list) {
 void LaunchOnAMillionSavedEntries(benchmark::State& state) {
     const List& list = kLists.at(state.range(0));
     const std::string text = SaveWithAMillionEntries(list);
-    for (auto _ : state) {
-        const Testing::TempFolder data;
-        Drive::Session session(Drive::Options{.dataFolder = data.path(), .packageFolder = Testing::PackageFolder()});
-        Testing::SkipTutorial();
-        Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text);
-        const auto start = std::chrono::steady_clock::now();
-        session.Boot();
-        if (!session.RunUntil([] { return Drive::FindTappable("MFirstLoadingPanel/play").has_value(); }, 100'000)) {
-            return state.SkipWithError("the start screen never offered Play");
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    TimeLaunchesUntilPlay(state, Testing::PackageFolder(),
+                          [&] { Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text); });
     state.SetLabel(fmt::format("{}, budget: 5 s", list.path));
 }
 

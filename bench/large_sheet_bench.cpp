@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <chrono>
 
+#include "bench/launch_timing.h"
 #include "framework/tables/common_tables.h"
 #include "framework/tables/progression_tables.h"
 #include "framework/tables/sheet_format.h"
@@ -16,10 +16,6 @@
 #include "platform/io/bundles/hash128.h"
 #include "platform/io/files.h"
 #include "tests/game_support/package_copy.h"
-#include "tests/game_support/skip_tutorial.h"
-#include "tests/support/test_paths.h"
-#include "tools/drive/session.h"
-#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -76,17 +72,7 @@ void LaunchOnASheetOfAMillionRows(benchmark::State& state) {
     const Sheet& sheet = kSheetsToGrow.at(state.range(0));
     const Testing::PackageCopy package;
     Rewrite(package.path(), kSheets + std::string(sheet.file), sheet.grow);
-    for (auto _ : state) {
-        const Testing::TempFolder data;
-        Drive::Session session(Drive::Options{.dataFolder = data.path(), .packageFolder = package.path()});
-        Testing::SkipTutorial();
-        const auto start = std::chrono::steady_clock::now();
-        session.Boot();
-        if (!session.RunUntil([] { return Drive::FindTappable("MFirstLoadingPanel/play").has_value(); }, 100'000)) {
-            return state.SkipWithError("the start screen never offered Play");
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    TimeLaunchesUntilPlay(state, package.path());
     state.SetLabel(fmt::format("{}, budget: 5 s", sheet.file));
 }
 
