@@ -6,17 +6,14 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 
+#include "bench/launch_timing.h"
 #include "framework/core/e_player_prefs.h"
 #include "game/foundation/menagerie.h"
 #include "platform/core/json.h"
 #include "platform/io/preferences.h"
-#include "tests/game_support/skip_tutorial.h"
 #include "tests/support/test_paths.h"
-#include "tools/drive/session.h"
-#include "tools/drive/ui_survey.h"
 
 namespace Menagerie {
 namespace {
@@ -125,18 +122,8 @@ std::string SaveWithAMillionEntries(const List& list) {
 void LaunchOnAMillionSavedEntries(benchmark::State& state) {
     const List& list = kLists.at(state.range(0));
     const std::string text = SaveWithAMillionEntries(list);
-    for (auto _ : state) {
-        const Testing::TempFolder data;
-        Drive::Session session(Drive::Options{.dataFolder = data.path(), .packageFolder = Testing::PackageFolder()});
-        Testing::SkipTutorial();
-        Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text);
-        const auto start = std::chrono::steady_clock::now();
-        session.Boot();
-        if (!session.RunUntil([] { return Drive::FindTappable("MFirstLoadingPanel/play").has_value(); }, 100'000)) {
-            return state.SkipWithError("the start screen never offered Play");
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    TimeLaunchesUntilPlay(state, Testing::PackageFolder(),
+                          [&] { Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text); });
     state.SetLabel(fmt::format("{}, budget: 5 s", list.path));
 }
 

@@ -125,7 +125,8 @@ public:
     void OnPurchaseCompleted(const MCompletedPurchase& purchase);
 
     /// The counts, indexes, levels and stamps of a damaged save, within what the tables and the rules allow; the lists
-    /// kept by a table's rows, with one record to a row that the table has.
+    /// kept by a table's rows, with one record to a row that the table has, and the sale groups and the design house's
+    /// slots with one record to each of theirs.
     void MendAfterReading() override;
 
     void Fields(FieldVisitor& field) override;

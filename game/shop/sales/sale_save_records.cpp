@@ -65,6 +65,13 @@ void MSaleGroupArgsDict::MendAfterReading(const FieldPath& path) {
     for (std::size_t i = 0; i < _dataList.size(); ++i) {
         if (_dataList[i]) _dataList[i]->MendAfterReading(FieldPath{&list, {}, i});
     }
+    // The game reads one record of each of its groups, and never another.
+    KeepOnePerKnownKey(
+        path, "ESaleGroup", _dataList, [](const auto& args) { return args ? args->groupId : 0; },
+        [](int groupId) {
+            return groupId >= static_cast<int>(ESaleGroup::BeginnerPack) &&
+                   groupId <= static_cast<int>(ESaleGroup::Building);
+        });
 }
 
 void MSalePackRecordData::Fields(FieldVisitor& field) {

@@ -46,6 +46,7 @@ struct MSaleGroupArgsDict {
     void AddGroupArgs(MSaleGroupArgs args);
 
     void Fields(FieldVisitor& field);
+    /// Mends each record, and keeps the first record of each group of `ESaleGroup`.
     void MendAfterReading(const FieldPath& path);
 
 private:

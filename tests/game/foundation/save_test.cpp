@@ -324,6 +324,23 @@ TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
          firstKeys(std::type_identity<SalesRowData>{}),
          [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"][std::size_t{0}]["buyListKey"].size(); },
          V::Rows<SalesRowData>().size()},
+        // The groups and the slots are the game's own. After the lists inside a group, whose entries these copy.
+        {"_saleGroupArgsDict",
+         save.Find("_saleGroupArgsDict")->Find("_dataList"),
+         [](int key) {
+             return Json::Object{{"groupId", key}};
+         },
+         {},
+         [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"].size(); },
+         static_cast<std::size_t>(ESaleGroup::Building)},
+        {"_mBluePrintDatas",
+         save.Find("_mBluePrintDatas"),
+         [](int key) {
+             return Json::Object{{"_id", key}};
+         },
+         {},
+         [] { return M::Archive().BluePrintDatas().size(); },
+         static_cast<std::size_t>(MBluePrintID::Three)},
     };
     constexpr int kUnknown = 1000;
     std::map<std::string, std::size_t> known;
