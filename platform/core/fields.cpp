@@ -117,8 +117,9 @@ std::string FieldPath::ToString() const {
     return text;
 }
 
-template <ListScalar T>
-T ReadListElement(const Json& element, const FieldContext& context) {
+template <class T>
+requires ListScalar<T> || std::same_as<T, std::string> T ReadListElement(const Json& element,
+                                                                         const FieldContext& context) {
     try {
         return Decode<T>(element);
     } catch (const JsonError& error) {
@@ -135,6 +136,13 @@ template unsigned ReadListElement<unsigned>(const Json&, const FieldContext&);
 template std::int64_t ReadListElement<std::int64_t>(const Json&, const FieldContext&);
 template float ReadListElement<float>(const Json&, const FieldContext&);
 template double ReadListElement<double>(const Json&, const FieldContext&);
+template std::string ReadListElement<std::string>(const Json&, const FieldContext&);
+
+void SkipListElement(const Json& element, const FieldContext& context) {
+    if (context.quiet) return;
+    const std::string path = context.path ? context.path->ToString() : "[]";
+    Log::Warning("{} {} is left out: it is not a record", path, element.Dump());
+}
 
 FieldVisitor FieldVisitor::Reading(const Json& source, const FieldContext& context) {
     static_cast<void>(source.AsObject());  // Refuses anything else.

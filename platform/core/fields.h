@@ -53,7 +53,7 @@ struct JsonCodec;
 
 /// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, to read or write it. In reading, a missing
 /// member keeps its default, one of the wrong shape throws `JsonError`, and, unless strict, an `int` saturates and a
-/// bad element of a list of numbers costs only itself (see the codec of `std::vector`).
+/// bad element of a list costs only itself (see the codec of `std::vector`).
 class FieldVisitor {
 public:
     static FieldVisitor Reading(const Json& source, const FieldContext& context);
@@ -184,10 +184,23 @@ concept ListScalar = OneOf<T, bool, int, unsigned, std::int64_t, float, double>;
 /// Reads one element of a list leniently: one that does not fit `T` (a fraction or a number beyond its range where a
 /// whole number belongs, or a value of another kind) is logged with its path and read as `T`'s default, which keeps
 /// the lists that pair up by position in step.
-template <ListScalar T>
-T ReadListElement(const Json& element, const FieldContext& context);
+template <class T>
+requires ListScalar<T> || std::same_as<T, std::string> T ReadListElement(const Json& element,
+                                                                         const FieldContext& context);
 
-/// Null reads as an empty list, and a null element is left out.
+/// A record, or a shared one, which a list holds.
+template <class T>
+constexpr bool kIsListRecord = HasFields<T>;
+template <HasFields T>
+requires(!requires { T::kIsAsset; }) constexpr bool kIsListRecord<std::shared_ptr<T>> = true;
+
+/// Logs with its path an element of a list of records that is not an object, which a lenient read leaves out as it
+/// does a null one: no list of records pairs up with another by position, and a record made up in its place would
+/// claim a key that the save never held.
+void SkipListElement(const Json& element, const FieldContext& context);
+
+/// Null reads as an empty list, and a null element is left out. Unless strict, an element of the wrong kind costs only
+/// itself: a number or a text is read as its default, and a record that is not an object is left out.
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& values, const FieldContext& context) {
@@ -199,9 +212,14 @@ struct JsonCodec<std::vector<T>> {
             const Json& element = elements[i];
             if (element.isNull()) continue;
             const FieldPath link{context.path, {}, i};
-            if constexpr (ListScalar<T>) {
+            if constexpr (ListScalar<T> || std::same_as<T, std::string>) {
                 if (!context.strict) {
                     values.push_back(ReadListElement<T>(element, context.Within(link)));
+                    continue;
+                }
+            } else if constexpr (kIsListRecord<T>) {
+                if (!context.strict && !element.isObject()) {
+                    SkipListElement(element, context.Within(link));
                     continue;
                 }
             }

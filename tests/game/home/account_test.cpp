@@ -232,16 +232,22 @@ TEST_F(AccountTest, ACloudCopyWithAnEndlessCrowdIsTakenAndStartsEveryTime) {
     EXPECT_THAT(logs().warnings(), testing::Contains(testing::HasSubstr("]._preTouristLimit 2147483647 lies outside")));
 }
 
-TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
+TEST_F(AccountTest, ABadElementInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
     SetCount(EItem::TICKET, kTelltaleTickets);
     Json save = Json::Parse(M::Archive().ToJsonText());
     save.Set("_playerSegment", Json::Object{{"_conditionList", Json::Array{1, 2, 3, 4, 5}},
                                             {"_conditionResultList", Json::Array{1, 1, 1, 1, 1}}});
     save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{10011, 10021, 10031}},
                                                  {"_rowDataPlayCount", Json::Array{3, 4, 5}}});
+    save.Set("_nonConsumableProduct", Json::Array{"blueprint", "piggy"});
+    save.Set("_logCacheList", Json::Array{"a=1", "b=2"});
+    save.Set("_adjustTokenRecord", Json::Object{{"_persistenceTokenRecordList", Json::Array{"t1", "t2"}}});
+    save.Set("_guideDict", Json::Object{{"_dataList", Json::Array{Json::Object{}}}});
+    At(save, "_mDailyTaskSaveData").Set("_todayTaskSave", Json::Array{Json::Object{}});
     struct Case {
         const char* path;
         Json value;
+        const char* read = "is read as 0";
     };
     const std::vector<Case> cases = {
         {"_playerSegment._conditionList[0]", std::numeric_limits<std::int64_t>::max()},
@@ -250,6 +256,11 @@ TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy
         {"_playerSegment._conditionResultList[4]", "3"},
         {"_mahjongLevelRecord._rowDataPlayCount[1]", 1e300},
         {"_mahjongLevelRecord._rowDataPlayCount[1]", Json::Object{}},
+        {"_nonConsumableProduct[0]", 7, "is read as \"\""},
+        {"_logCacheList[1]", Json::Array{"b=2"}, "is read as \"\""},
+        {"_adjustTokenRecord._persistenceTokenRecordList[0]", true, "is read as \"\""},
+        {"_guideDict._dataList[0]", 10001, "is left out"},
+        {"_mDailyTaskSaveData._todayTaskSave[0]", "x", "is left out"},
     };
     const auto expectOnlyThatLost = [&](const Case& each) {
         EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
@@ -257,11 +268,12 @@ TEST_F(AccountTest, ABadNumberInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy
         const MMahjongLevelPlayCountRecord& plays = M::Archive().mahjongLevelRecord();
         EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10011), 3);
         EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10031), 5);
+        EXPECT_TRUE(M::Archive().HasProduct("piggy"));
         const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [&](const std::string& line) {
-                                            return line.starts_with(std::string(each.path) + " " + each.value.Dump() +
-                                                                    " is read as 0");
+                                            return line.starts_with(
+                                                fmt::format("{} {} {}", each.path, each.value.Dump(), each.read));
                                         }),
                   1)
             << testing::PrintToString(warnings);

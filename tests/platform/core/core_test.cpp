@@ -88,18 +88,22 @@ TEST(FieldsTest, KeepsDefaultsAndRefusesWrongShapes) {
     }
 }
 
-TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOfNumbersOnlyItself) {
+TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOnlyItself) {
     struct Outer {
         Record inner;
         std::vector<bool> flags;
+        std::vector<std::string> words;
+        std::vector<Record> records;
         void Fields(FieldVisitor& field) {
             field("inner", inner);
             field("flags", flags);
+            field("words", words);
+            field("records", records);
         }
     };
     struct Case {
         const char* element;
-        const char* list;
+        std::string_view list;
     };
     for (const auto& [element, list] : {
              Case{"9223372036854775807", "inner"},
@@ -112,25 +116,40 @@ TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOfNumbersOnlyItself) {
              {"{}", "inner"},
              {"2", "flags"},
              {"\"yes\"", "flags"},
+             {"5", "words"},
+             {"false", "words"},
+             {"[\"c\"]", "words"},
+             {"{}", "words"},
+             {"5", "records"},
+             {"\"x\"", "records"},
+             {"[{}]", "records"},
          }) {
-        const bool isNumber = std::string_view(list) == "inner";
-        const std::string text = isNumber ? fmt::format(R"({{"inner":{{"ticks":5,"list":[4,{},6]}}}})", element)
-                                          : fmt::format(R"({{"inner":{{"ticks":5}},"flags":[true,{},true]}})", element);
+        // Only the middle element of one list is bad; a list that does not hold it gets a good one there.
+        const auto middle = [&](std::string_view name, const char* good) { return name == list ? element : good; };
+        const std::string text =
+            fmt::format(R"({{"inner":{{"ticks":5,"list":[4,{},6]}},"flags":[true,{},true],"words":["a",{},"b"],)"
+                        R"("records":[{{"ticks":1}},{},{{"ticks":2}}]}})",
+                        middle("inner", "5"), middle("flags", "true"), middle("words", "\"c\""),
+                        middle("records", R"({"ticks":3})"));
         SCOPED_TRACE(text);
         Outer record;
         FromJson(Json::Parse(text), record);
         EXPECT_EQ(record.inner.ticks, 5);
-        if (isNumber) {
-            EXPECT_THAT(record.inner.list, ElementsAre(4, 0, 6));
-        } else {
-            EXPECT_THAT(record.flags, ElementsAre(true, false, true));
-        }
+        EXPECT_EQ(record.inner.list, (list == "inner" ? std::vector{4, 0, 6} : std::vector{4, 5, 6}));
+        EXPECT_THAT(record.flags, ElementsAre(true, list != "flags", true));
+        EXPECT_EQ(record.words,
+                  (list == "words" ? std::vector<std::string>{"a", "", "b"} : std::vector<std::string>{"a", "c", "b"}));
+        std::vector<std::int64_t> ticks;
+        for (const Record& each : record.records) ticks.push_back(each.ticks);
+        EXPECT_EQ(ticks, (list == "records" ? std::vector<std::int64_t>{1, 2} : std::vector<std::int64_t>{1, 3, 2}));
         EXPECT_THAT(logs().Take(LogLevel::Warning),
-                    ElementsAre(testing::StartsWith(isNumber ? "inner.list[1] " : "flags[1] ")));
+                    ElementsAre(testing::StartsWith(fmt::format("{}[1] ", list == "inner" ? "inner.list" : list))));
         Outer quiet;
         FromJson(Json::Parse(text), quiet, {.quiet = true});
         EXPECT_EQ(quiet.inner.list, record.inner.list);
         EXPECT_EQ(quiet.flags, record.flags);
+        EXPECT_EQ(quiet.words, record.words);
+        EXPECT_EQ(quiet.records.size(), record.records.size());
         EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
         EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError);
     }
