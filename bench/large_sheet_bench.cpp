@@ -12,9 +12,6 @@
 #include "framework/tables/progression_tables.h"
 #include "framework/tables/sheet_format.h"
 #include "game/foundation/menagerie.h"
-#include "platform/io/bundles/bundle_file.h"
-#include "platform/io/bundles/hash128.h"
-#include "platform/io/files.h"
 #include "tests/game_support/package_copy.h"
 
 namespace Menagerie {
@@ -23,27 +20,6 @@ namespace {
 constexpr int kRows = 1'000'000;
 constexpr int kFirstKey = 1'000'000;
 const std::string kSheets = "config/assets/vbundles/xlsxassets/";
-
-/// Rewrites the bundle at `shortPath` of the package, and its hash and size in the manifest of its folder.
-void Rewrite(const std::string& package, const std::string& shortPath, const std::function<void(AssetData&)>& change) {
-    const auto rewrite = [&](const std::string& path, const std::function<void(AssetData&)>& edit) {
-        const std::string file = package + "/android/" + path;
-        AssetData data = BundleFile::Decode(Files::Read(file).value());
-        edit(data);
-        const std::string bytes = BundleFile::Encode(path, data);
-        if (!Files::Write(file, bytes)) throw std::runtime_error("cannot write " + file);
-        return bytes;
-    };
-    const std::string bundle = rewrite(shortPath, change);
-    const std::string folder = shortPath.substr(0, shortPath.find('/'));
-    rewrite(folder + "/" + folder, [&](AssetData& manifest) {
-        for (Json& entry : manifest.description.AsArray()) {
-            if (!shortPath.ends_with(entry["name"].AsString())) continue;
-            entry.Set("hash", Hash128::Of(bundle).ToString());
-            entry.Set("size", static_cast<std::int64_t>(bundle.size()));
-        }
-    });
-}
 
 /// The sheet with a million more rows, each a copy of its first with a key of its own.
 template <class Row>
@@ -71,7 +47,7 @@ const std::array kSheetsToGrow = {
 void LaunchOnASheetOfAMillionRows(benchmark::State& state) {
     const Sheet& sheet = kSheetsToGrow.at(state.range(0));
     const Testing::PackageCopy package;
-    Rewrite(package.path(), kSheets + std::string(sheet.file), sheet.grow);
+    package.ChangeBundle(kSheets + std::string(sheet.file), sheet.grow);
     TimeLaunchesUntilPlay(state, package.path());
     state.SetLabel(fmt::format("{}, budget: 5 s", sheet.file));
 }

@@ -16,36 +16,12 @@ const std::string kTexts = "config/assets/vbundles/xlsxassets/text.asset";
 
 class EditablePackage : public Testing::PackageCopy {
 public:
-    std::string FileOf(const std::string& shortPath) const { return path() + "/android/" + shortPath; }
-
     void RewordText(const std::string& from, const std::string& to) const {
-        Change(kTexts, [&](AssetData& sheet) {
+        ChangeBundle(kTexts, [&](AssetData& sheet) {
             for (Json& row : sheet.description.AsArray()) {
                 if (row["english"].AsString() == from) row.Set("english", to);
             }
         });
-    }
-
-    /// Changes a bundle, and its hash and size in the manifest with it.
-    void Change(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
-        const std::string file = Rewrite(shortPath, change);
-        const std::string folder = shortPath.substr(0, shortPath.find('/'));
-        Rewrite(folder + "/" + folder, [&](AssetData& manifest) {
-            for (Json& entry : manifest.description.AsArray()) {
-                if (!shortPath.ends_with(entry["name"].AsString())) continue;
-                entry.Set("hash", Hash128::Of(file).ToString());
-                entry.Set("size", static_cast<std::int64_t>(file.size()));
-            }
-        });
-    }
-
-private:
-    std::string Rewrite(const std::string& shortPath, const std::function<void(AssetData&)>& change) const {
-        AssetData data = BundleFile::Decode(Files::Read(FileOf(shortPath)).value());
-        change(data);
-        const std::string file = BundleFile::Encode(shortPath, data);
-        EXPECT_TRUE(Files::Write(FileOf(shortPath), file));
-        return file;
     }
 };
 
@@ -103,7 +79,8 @@ TEST_F(ContentUpdateTest, WhatAKilledDownloadLeftInTheCacheIsRemovedAtTheNextLau
 TEST_F(ContentUpdateTest, AnUpdateWhoseParkIsUnreadableLeavesTheGameOnItsPackage) {
     const EditablePackage installed, published;
     published.RewordText("Play", "Frolic");
-    published.Change("resources/assets/vbundles/scenes/zoo.scene", [](AssetData& scene) { scene.type = "Unheard"; });
+    published.ChangeBundle("resources/assets/vbundles/scenes/zoo.scene",
+                           [](AssetData& scene) { scene.type = "Unheard"; });
     const Backend::Server server({.contentFolder = published.path()});
     ASSERT_TRUE(Files::Write(installed.path() + "/config.ini", "UPDATE_MODE=auto\nCDN=" + server.contentUrl()));
     options.packageFolder = installed.path();
