@@ -88,4 +88,20 @@ const VSheetData* FindSheetHolding(const std::type_info& rowType, bool (*derives
     return nullptr;
 }
 
+KnownRows::KnownRows(const VSheetData* sheet) {
+    if (sheet) _sheets.push_back(sheet);
+}
+
+KnownRows::KnownRows(std::vector<const VSheetData*> sheets) : _sheets(std::move(sheets)) {
+    std::erase(_sheets, nullptr);
+}
+
+bool KnownRows::operator()(int key) const {
+    return std::ranges::any_of(_sheets, [key](const VSheetData* sheet) { return sheet->GetRow(key, true) != nullptr; });
+}
+
+std::string KnownRows::what() const {
+    return _sheets.empty() ? std::string("row") : fmt::format("row of the {} table", _sheets.front()->table());
+}
+
 }  // namespace Trelix::Tables

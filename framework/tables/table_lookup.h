@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/tables/v_sheet_data.h"
 
@@ -44,5 +46,30 @@ const Row* GetRowByIndex(int index, std::string_view sheetName = {}, bool tryGet
     const VSheetData* sheet = FindSheetHolding<Row>(sheetName);
     return sheet ? static_cast<const Row*>(sheet->GetRowByIndex(index, tryGet)) : nullptr;
 }
+
+/// The keys that a table has rows of, for checking what a save holds against it: `rows(key)` holds when one of the
+/// sheets has a row of that key, and a key of none is not warned of. Empty while the table has no sheet loaded, when
+/// nothing can be told.
+class KnownRows {
+public:
+    /// Of the table's first-loaded sheet, quietly when there is none.
+    template <class Sheet>
+    static KnownRows Of() {
+        return KnownRows(GetSheet<Sheet>({}, true));
+    }
+
+    /// Null is none.
+    explicit KnownRows(const VSheetData* sheet);
+    /// Sheets of one table, any of which the saved keys may belong to.
+    explicit KnownRows(std::vector<const VSheetData*> sheets);
+
+    bool empty() const { return _sheets.empty(); }
+    bool operator()(int key) const;
+    /// What a key names, as a warning says it: "row of the Item table".
+    std::string what() const;
+
+private:
+    std::vector<const VSheetData*> _sheets;
+};
 
 }  // namespace Trelix::Tables

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "framework/core/v.h"
+#include "framework/tables/table_lookup.h"
 #include "framework/tables/v_sheet_data.h"
 #include "platform/core/fields.h"
 #include "platform/core/keep_in_range.h"
@@ -115,20 +116,27 @@ public:
     }
 
     /// Of a collection just read, which holds one record to a row: keeps the first record of each key that the table
-    /// has, and logs one warning naming `path` with how many others it dropped. Keeps all while the table is missing.
-    /// Returns how many it dropped.
-    std::ptrdiff_t KeepOnePerKnownRow(const FieldPath& path) {
-        const auto* sheet = V::SheetData<VSheet<typename Data::RowType>>();
-        if (!sheet) return 0;
-        return KeepOnePerKnownKey(path, sheet->typeName(),
-                                  [&](int key) { return sheet->GetRowData(key, true) != nullptr; });
+    /// has, and logs one warning naming `path` and the table with how many others it dropped. Then calls
+    /// `mend(record, path)` for each record kept, as `MendEach` does, so that none that is dropped is mended or warned
+    /// of. Keeps, and mends, all while the table is missing. Returns how many it dropped.
+    template <class Mend = MendNothing>
+    std::ptrdiff_t KeepOnePerKnownRow(const FieldPath& path, const Mend& mend = {}) {
+        return KeepOnePerKnownKey(path, Tables::KnownRows(V::SheetData<VSheet<typename Data::RowType>>()), mend);
     }
 
-    /// The same for keys that `knows(key)` accepts, which belong to rows of `table`.
-    template <class Knows>
-    std::ptrdiff_t KeepOnePerKnownKey(const FieldPath& path, std::string_view table, const Knows& knows) {
+    /// The same for the keys of `rows`.
+    template <class Mend = MendNothing>
+    std::ptrdiff_t KeepOnePerKnownKey(const FieldPath& path, const Tables::KnownRows& rows, const Mend& mend = {}) {
+        if (rows.empty()) {
+            MendEach(path, mend);
+            return 0;
+        }
+        const FieldPath list{&path, "_dataList"};
         const std::ptrdiff_t dropped = Platform::KeepOnePerKnownKey(
-            path, table, _dataList, [](const Record& data) { return data->key(); }, knows);
+            path, rows.what(), _dataList, [](const Record& data) { return data->key(); }, rows,
+            [&](const Record& data, std::size_t index) {
+                mend(*data, FieldPath{&list, {}, index});
+            });
         if (dropped > 0) _index.reset();
         return dropped;
     }

@@ -24,6 +24,8 @@ public:
     int rowCount() const { return static_cast<int>(_rowsInOrder.size()); }
     /// As in messages: "Trelix.ItemSheetData".
     std::string typeName() const;
+    /// As the content names the table: "Item", of `tables/item.csv`.
+    std::string_view table() const { return _table; }
     /// An empty row of this sheet's row class, which tells what the sheet holds even when it has no rows.
     virtual const VRowData& blankRow() const = 0;
 

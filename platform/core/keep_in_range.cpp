@@ -42,4 +42,9 @@ bool KeepNoLaterThan(const FieldPath& field, std::string& stamp, DateTime latest
     return true;
 }
 
+void WarnOfDroppedEntries(const FieldPath& list, std::ptrdiff_t dropped, std::string_view kind) {
+    Log::Warning("{} holds {} records of no {} or of one that has a record already; they are dropped", list.ToString(),
+                 dropped, kind);
+}
+
 }  // namespace Platform

@@ -23,6 +23,7 @@ struct MItemData : VData<ItemRowData> {
 };
 
 struct MItemDataDict : VDataDict<MItemData> {
+    /// Of a save just read: one record to each row of the Item table, the first, each mended.
     void MendAfterReading(const FieldPath& path);
 };
 

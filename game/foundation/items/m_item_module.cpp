@@ -1,13 +1,10 @@
 #include "game/foundation/items/m_item_module.h"
 
-#include <limits>
-
 #include "game/foundation/items/m_item_data.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/statistics/m_statistics_module.h"
-#include "platform/core/keep_in_range.h"
 
 namespace Menagerie {
 namespace {
@@ -31,22 +28,6 @@ void MItemModule::DoStart() {
         if (!records.HasData(row.key)) records.AddData(std::make_shared<MItemData>(row));
     }
     ModifyItemNum(EItem::SHOW_LEVEL, GetLevel(), true);
-}
-
-void MItemData::MendAfterReading(const FieldPath& path) {
-    const FieldPath count{&path, "_num"};
-    const GradeSheetData* grades = V::SheetData<GradeSheetData>();
-    // A player starts at level 1, the second Grade row, and climbs no further than the last.
-    if (key() == static_cast<int>(EItem::LEVEL) && grades && grades->rowCount() > 0) {
-        KeepInRange(count, num, 1, std::max(1, grades->rowCount() - 1));
-    }
-    // One past the last level stands for a game that has been won to the end.
-    if (key() == static_cast<int>(EItem::GAMESTAGE)) KeepInRange(count, num, 1, std::numeric_limits<int>::max());
-}
-
-void MItemDataDict::MendAfterReading(const FieldPath& path) {
-    MendEach(path, [](MItemData& item, const FieldPath& at) { item.MendAfterReading(at); });
-    KeepOnePerKnownRow(path);
 }
 
 int MItemModule::GetItemNum(EItem item) const {

@@ -1,7 +1,5 @@
 #include "game/foundation/save/m_archive.h"
 
-#include "framework/tables/shop_tables.h"
-#include "framework/tables/table_rows.h"
 #include "game/foundation/m.h"
 #include "game/foundation/save/m_completed_purchase.h"
 #include "game/mahjong/level/level_save_records.h"
@@ -12,20 +10,12 @@
 #include "game/services/statistics/purchase_report.h"
 #include "game/shop/sales/sale_save_records.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
-#include "platform/core/keep_in_range.h"
 #include "platform/core/log.h"
 
 namespace Menagerie {
 
 MArchive& M::Archive() {
     return V::RequiredModule<MArchive>();
-}
-
-void MDepositBoxData::Fields(FieldVisitor& field) {
-    field("DepositDolar", DepositDolar);
-    field("BeginTime", BeginTime);
-    field("SortIndex", SortIndex);
-    field("Poped", Poped);
 }
 
 void MArchive::OnCreate() {
@@ -50,13 +40,6 @@ void MArchive::DoWhenPlayerLoginGame() {
     _mSalePackRecordData->CleanDataDaily();
     if (_sevendayLogin > 0) _sevendayLogin = -_sevendayLogin;
     for (const auto& video : _adVideoDataDict->GetAllVideosDatas()) video->CleandailyData();
-}
-
-void MDepositBoxData::MendAfterReading(const FieldPath& path) {
-    const auto tiers = V::Rows<DepositboxRowData>();
-    if (tiers.empty()) return;
-    const auto most = std::ranges::max(tiers, {}, &DepositboxRowData::maxValue).maxValue;
-    KeepInRange(FieldPath{&path, "DepositDolar"}, DepositDolar, 0, std::max(0, most));
 }
 
 bool MArchive::IsNeed2PopSevenDayPanel() const {

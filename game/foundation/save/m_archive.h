@@ -2,6 +2,7 @@
 
 #include "framework/save/v_archive_module.h"
 #include "game/foundation/menagerie.h"
+#include "game/shop/piggy/m_deposit_box_data.h"
 #include "platform/core/date_time.h"
 
 namespace Menagerie {
@@ -26,18 +27,6 @@ struct MPlayerSegment;
 struct MSaleGroupArgsDict;
 struct MSalePackRecordData;
 struct MSceneDataDict;
-
-/// What the piggy bank keeps between runs.
-struct MDepositBoxData {
-    int DepositDolar = 0;
-    std::string BeginTime;  ///< The *end* of the buy window; stored saves use this name.
-    int SortIndex = 0;
-    bool Poped = false;
-
-    void Fields(FieldVisitor& field);
-    /// No more than the largest piggy bank holds.
-    void MendAfterReading(const FieldPath& path);
-};
 
 /// The whole saved state of the game: `M::Archive()`. The records belong to their subsystems and are only named here,
 /// so include a record's own header to use it.

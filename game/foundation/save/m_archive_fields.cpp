@@ -63,16 +63,13 @@ void MArchive::MendAfterReading() {
     _mahjongLevelRecord->MendAfterReading(at("_mahjongLevelRecord"));
     _mDailyTaskSaveData->MendAfterReading(at("_mDailyTaskSaveData"));
 
+    // The design house has its slots, one record each.
     const FieldPath blueprints = at("_mBluePrintDatas");
-    for (std::size_t i = 0; i < _mBluePrintDatas.size(); ++i) {
-        if (_mBluePrintDatas[i]) _mBluePrintDatas[i]->MendAfterReading(FieldPath{&blueprints, {}, i});
-    }
-    // The design house has its slots of `MBluePrintID`, one record each.
     KeepOnePerKnownKey(
-        blueprints, "MBluePrintID", _mBluePrintDatas,
-        [](const auto& slot) { return slot ? static_cast<int>(slot->BluePrintID()) : 0; },
-        [](int id) {
-            return id >= static_cast<int>(MBluePrintID::One) && id <= static_cast<int>(MBluePrintID::Three);
+        blueprints, "design-house slot", _mBluePrintDatas,
+        [](const auto& slot) { return slot ? static_cast<int>(slot->BluePrintID()) : 0; }, IsBluePrintID,
+        [&](const auto& slot, std::size_t index) {
+            slot->MendAfterReading(FieldPath{&blueprints, {}, index});
         });
     const auto stage = _itemDict->GetData(static_cast<int>(EItem::GAMESTAGE));
     _mDailyRewardData->MendAfterReading(at("_mDailyRewardData"), stage ? stage->num : 1);

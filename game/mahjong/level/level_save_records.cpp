@@ -41,10 +41,9 @@ std::size_t MMahjongLevelPlayCountRecord::IndexOf(int rowId) const {
 }
 
 void MMahjongLevelPlayCountRecord::MendAfterReading(const FieldPath& path) {
-    const auto* sheet = Tables::GetSheet<MahjlevelSheetData>({}, true);
-    if (!sheet) return;
-    KeepOnePerKnownKey(FieldPath{&path, "_rowIdRecord"}, sheet->typeName(), _rowIdRecord, _rowDataPlayCount,
-                       [&](int key) { return sheet->GetRowData(key, true) != nullptr; });
+    const auto levels = Tables::KnownRows::Of<MahjlevelSheetData>();
+    if (levels.empty()) return;
+    KeepOnePerKnownKey(FieldPath{&path, "_rowIdRecord"}, levels.what(), _rowIdRecord, _rowDataPlayCount, levels);
 }
 
 void MMahjongLevelPlayCountRecord::Fields(FieldVisitor& field) {

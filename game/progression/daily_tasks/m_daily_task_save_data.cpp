@@ -74,14 +74,13 @@ void MDailyTaskSaveData::Fields(FieldVisitor& field) {
 }
 
 void MDailyTaskSaveData::MendAfterReading(const FieldPath& path) {
-    const auto* sheet = Tables::GetSheet<DailytaskSheetData>({}, true);
-    if (!sheet) return;
-    const auto knows = [&](int key) { return sheet->GetRowData(key, true) != nullptr; };
+    const auto tasks = Tables::KnownRows::Of<DailytaskSheetData>();
+    if (tasks.empty()) return;
     KeepOnePerKnownKey(
-        FieldPath{&path, "_todayTaskSave"}, sheet->typeName(), _todayTaskSave,
-        [](const MDailyTaskSave& task) { return task.rowKey; }, knows);
+        FieldPath{&path, "_todayTaskSave"}, tasks.what(), _todayTaskSave,
+        [](const MDailyTaskSave& task) { return task.rowKey; }, tasks);
     KeepOnePerKnownKey(
-        FieldPath{&path, "_lastTaskReward"}, sheet->typeName(), _lastTaskReward, [](int key) { return key; }, knows);
+        FieldPath{&path, "_lastTaskReward"}, tasks.what(), _lastTaskReward, [](int key) { return key; }, tasks);
 }
 
 bool MDailyTaskSaveData::CheckDailyTag(int tag) const {

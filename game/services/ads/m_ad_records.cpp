@@ -1,6 +1,5 @@
 #include "game/services/ads/m_ad_records.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "game/services/ads/m_show_ad_module.h"
@@ -14,15 +13,12 @@ const IncentiveRowData* MADVideoData::row() const {
 }
 
 void MADVideoDataDict::MendAfterReading(const FieldPath& path) {
-    MendEach(path, [](MADVideoData& video, const FieldPath& at) {
-        KeepInRange(FieldPath{&at, "dailyCount"}, video.dailyCount, 0, std::numeric_limits<int>::max());
-    });
     // The segment, and with it the sheet, is chosen later, and may change while the game runs.
     const auto sheets = MShowADModule::UsableIncentiveSheets();
-    if (sheets.empty()) return;
-    KeepOnePerKnownKey(path, sheets.front()->typeName(), [&](int key) {
-        return std::ranges::any_of(sheets, [&](const auto* sheet) { return sheet->GetRowData(key, true) != nullptr; });
-    });
+    KeepOnePerKnownKey(
+        path, Tables::KnownRows({sheets.begin(), sheets.end()}), [](MADVideoData& video, const FieldPath& at) {
+            KeepInRange(FieldPath{&at, "dailyCount"}, video.dailyCount, 0, std::numeric_limits<int>::max());
+        });
 }
 
 MADVideoDataDict::Records MADVideoDataDict::GetAllVideosDatas() const {

@@ -25,7 +25,7 @@ struct MADVideoData : VData<IncentiveRowData> {
 struct MADVideoDataDict : VDataDict<MADVideoData> {
     /// The first record of each placement.
     Records GetAllVideosDatas() const;
-    /// No negative count, and one record to each placement that an Incentive sheet of some segment has.
+    /// One record to each placement that an Incentive sheet of some segment has, and no negative count in those.
     void MendAfterReading(const FieldPath& path);
 };
 

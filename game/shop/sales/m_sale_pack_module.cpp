@@ -30,6 +30,9 @@ constexpr std::pair<EItem, EConstanceID> kScarcityBounds[] = {
 
 const char* NameOf(ESaleGroup group) {
     constexpr std::array kNames{"BeginnerPack", "CashVaultPack", "SupportPack", "Wickmoor", "Building"};
+    static_assert(
+        std::ssize(kNames) == static_cast<int>(kLastSaleGroup) - static_cast<int>(ESaleGroup::BeginnerPack) + 1,
+        "a name for each group");
     return kNames.at(static_cast<int>(group) - static_cast<int>(ESaleGroup::BeginnerPack));
 }
 
@@ -60,7 +63,7 @@ void MSalePackModule::Init() {
 
 void MSalePackModule::InitSaleGroupMGRS(int stage) {
     MSaleGroupArgsDict& records = M::Archive().saleGroupArgsDict();
-    for (int id = static_cast<int>(ESaleGroup::BeginnerPack); id <= static_cast<int>(ESaleGroup::Building); ++id) {
+    for (int id = static_cast<int>(ESaleGroup::BeginnerPack); IsSaleGroup(id); ++id) {
         const auto kind = static_cast<ESaleGroup>(id);
         if (!records.HasGroupArgs(id)) {
             records.AddGroupArgs({.groupId = id});

@@ -48,12 +48,11 @@ void MSaleGroupArgs::MendAfterReading(const FieldPath& path) {
     KeepNoLaterThan(FieldPath{&path, "lastPopTimeStr"}, lastPopTimeStr, Clock::Now());
     KeepNoLaterThan(FieldPath{&path, "lastBeginShowTimeStr"}, lastBeginShowTimeStr, Clock::Now());
 
-    const auto* sheet = Tables::GetSheet<SalesSheetData>({}, true);
-    if (!sheet) return;
-    const auto knows = [&](int key) { return sheet->GetRowData(key, true) != nullptr; };
+    const auto packs = Tables::KnownRows::Of<SalesSheetData>();
+    if (packs.empty()) return;
     KeepOnePerKnownKey(
-        FieldPath{&path, "waitingPopKey"}, sheet->typeName(), waitingPopKey, [](int key) { return key; }, knows);
-    KeepOnePerKnownKey(FieldPath{&path, "buyListKey"}, sheet->typeName(), buyListKey, buyListCount, knows);
+        FieldPath{&path, "waitingPopKey"}, packs.what(), waitingPopKey, [](int key) { return key; }, packs);
+    KeepOnePerKnownKey(FieldPath{&path, "buyListKey"}, packs.what(), buyListKey, buyListCount, packs);
 }
 
 void MSaleGroupArgsDict::Fields(FieldVisitor& field) {
@@ -61,16 +60,12 @@ void MSaleGroupArgsDict::Fields(FieldVisitor& field) {
 }
 
 void MSaleGroupArgsDict::MendAfterReading(const FieldPath& path) {
-    const FieldPath list{&path, "_dataList"};
-    for (std::size_t i = 0; i < _dataList.size(); ++i) {
-        if (_dataList[i]) _dataList[i]->MendAfterReading(FieldPath{&list, {}, i});
-    }
     // The game reads one record of each of its groups, and never another.
+    const FieldPath list{&path, "_dataList"};
     KeepOnePerKnownKey(
-        path, "ESaleGroup", _dataList, [](const auto& args) { return args ? args->groupId : 0; },
-        [](int groupId) {
-            return groupId >= static_cast<int>(ESaleGroup::BeginnerPack) &&
-                   groupId <= static_cast<int>(ESaleGroup::Building);
+        path, "sale group", _dataList, [](const auto& args) { return args ? args->groupId : 0; }, IsSaleGroup,
+        [&](const auto& args, std::size_t index) {
+            args->MendAfterReading(FieldPath{&list, {}, index});
         });
 }
 

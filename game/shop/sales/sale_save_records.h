@@ -15,6 +15,14 @@ namespace Menagerie {
 
 /// The Sales table's `saleGroup` column. Each group has its own trigger and its own card.
 enum class ESaleGroup { BeginnerPack = 1, CashVaultPack, SupportPack, Wickmoor, Building };
+/// The last group. They are numbered from `BeginnerPack` on without a gap, so a group added to the enum moves this:
+/// the game makes a record of each group up to here, and a save keeps those and no other.
+constexpr ESaleGroup kLastSaleGroup = ESaleGroup::Building;
+
+/// Whether a saved group id is one of the game's groups.
+constexpr bool IsSaleGroup(int groupId) {
+    return groupId >= static_cast<int>(ESaleGroup::BeginnerPack) && groupId <= static_cast<int>(kLastSaleGroup);
+}
 
 /// What one sale group keeps between runs.
 struct MSaleGroupArgs {
@@ -46,7 +54,7 @@ struct MSaleGroupArgsDict {
     void AddGroupArgs(MSaleGroupArgs args);
 
     void Fields(FieldVisitor& field);
-    /// Mends each record, and keeps the first record of each group of `ESaleGroup`.
+    /// Keeps the first record of each group that `IsSaleGroup`, and mends those.
     void MendAfterReading(const FieldPath& path);
 
 private:

@@ -90,8 +90,9 @@ void MSceneData::MendAfterReading(const FieldPath& path) {
         if (!row) continue;
         const std::ptrdiff_t dropped = _buildingDict.KeepFirst(buildingKey, row->count);
         if (dropped > 0) {
-            Log::Warning("{} holds {} records of building {}, whose row allows {}; the first {} are kept",
-                         buildings.ToString(), dropped + row->count, buildingKey, row->count, row->count);
+            Log::Warning("{} holds {} records of row {} of the {} table, which allows {}; the first {} are kept",
+                         buildings.ToString(), dropped + row->count, buildingKey, BuildingRowData::kTable, row->count,
+                         row->count);
         }
     }
     _buildingDict.MendEach(buildings,
@@ -255,8 +256,7 @@ void MSceneDataDict::InitAndAdjust() {
 }
 
 void MSceneDataDict::MendAfterReading(const FieldPath& path) {
-    MendEach(path, [](MSceneData& scene, const FieldPath& at) { scene.MendAfterReading(at); });
-    KeepOnePerKnownRow(path);
+    KeepOnePerKnownRow(path, [](MSceneData& scene, const FieldPath& at) { scene.MendAfterReading(at); });
 }
 
 bool MAreaPopRateStrategy::CheckIsOk(int areaKey) const {

@@ -122,7 +122,7 @@ private:
 struct MSceneDataDict : VDataDict<MSceneData> {
     /// At launch: gives every row of the Scene table its record, pays what is owed, and adjusts it to the tables.
     void InitAndAdjust();
-    /// Of a save just read: mends each record, and keeps one to each row of the Scene table.
+    /// Of a save just read: keeps one record to each row of the Scene table, the first, and mends those.
     void MendAfterReading(const FieldPath& path);
 };
 

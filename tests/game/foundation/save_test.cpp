@@ -37,6 +37,12 @@ namespace {
 
 using SaveTest = Testing::LoadedGameTest;
 
+/// A save of nothing but that list of the archive, or of the `_dataList` of that collection.
+std::string SaveOfList(const std::string& list, const Json& entries) {
+    const bool isCollection = list != "_mBluePrintDatas";
+    return Json(Json::Object{{list, isCollection ? Json(Json::Object{{"_dataList", entries}}) : entries}}).Dump();
+}
+
 TEST_F(SaveTest, ReadsBackToTheSameJson) {
     Do("item 10002 1234");
     Do("item 90003 9");
@@ -265,7 +271,8 @@ TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
     groups.front().Set("buyListKey", Json::Array{});
 
     struct List {
-        std::string path;  ///< As a warning names it.
+        std::string path;  ///< As a warning names it,
+        std::string kind;  ///< with what a key names.
         Json* entries;
         std::function<Json(int key)> entry;
         /// Of a list that the written save leaves empty: entries of these rows.
@@ -273,15 +280,23 @@ TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
         std::function<std::size_t()> kept;
         std::size_t most;
     };
-    const auto keyed = [&](const char* name, auto records, std::size_t most) {
-        return List{
-            name, save.Find(name)->Find("_dataList"),           [](int key) { return Json::Object{{"_key", key}}; },
-            {},   [=] { return records()->GetDatas().size(); }, most};
+    const auto row = []<class Row>(std::type_identity<Row>) { return fmt::format("row of the {} table", Row::kTable); };
+    const auto keyed = [&]<class Row>(const char* name, std::type_identity<Row> table, auto records, std::size_t most) {
+        return List{name,
+                    row(table),
+                    save.Find(name)->Find("_dataList"),
+                    [](int key) {
+                        return Json::Object{{"_key", key}};
+                    },
+                    {},
+                    [=] { return records()->GetDatas().size(); },
+                    most};
     };
     const auto number = [](int key) { return Json(key); };
     std::vector<List> lists = {
         // Before the scenes, whose second records copy it.
         {fmt::format("_sceneDict._dataList[{}]._areaDict", zooIndex),
+         row(std::type_identity<AreaRowData>{}),
          zoo.Find("_areaDict")->Find("_dataList"),
          [](int key) {
              return Json::Object{{"_key", key}};
@@ -290,57 +305,67 @@ TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
          [] { return MSceneData::Zoo()->areaDict().GetDatas().size(); },
          V::Rows<AreaRowData>().size()},
         keyed(
-            "_itemDict", [] { return &M::Archive().itemDict(); }, V::Rows<ItemRowData>().size()),
+            "_itemDict", std::type_identity<ItemRowData>{}, [] { return &M::Archive().itemDict(); },
+            V::Rows<ItemRowData>().size()),
         keyed(
-            "_guideDict", [] { return &M::Archive().guideDict(); }, V::Rows<GuideRowData>().size()),
+            "_guideDict", std::type_identity<GuideRowData>{}, [] { return &M::Archive().guideDict(); },
+            V::Rows<GuideRowData>().size()),
         keyed(
-            "_openDict", [] { return &M::Archive().openDict(); }, V::Rows<OpenRowData>().size()),
+            "_openDict", std::type_identity<OpenRowData>{}, [] { return &M::Archive().openDict(); },
+            V::Rows<OpenRowData>().size()),
         keyed(
-            "_achievementDict", [] { return &M::Archive().achievementDict(); }, V::Rows<AchievementRowData>().size()),
+            "_achievementDict", std::type_identity<AchievementRowData>{},
+            [] { return &M::Archive().achievementDict(); }, V::Rows<AchievementRowData>().size()),
         keyed(
-            "_sceneDict", [] { return &M::Archive().scenDict(); }, V::Rows<SceneRowData>().size()),
+            "_sceneDict", std::type_identity<SceneRowData>{}, [] { return &M::Archive().scenDict(); },
+            V::Rows<SceneRowData>().size()),
         keyed(
-            "_adVideoDataDict", [] { return &M::Archive().adVideoDataDict(); },
+            "_adVideoDataDict", std::type_identity<IncentiveRowData>{}, [] { return &M::Archive().adVideoDataDict(); },
             static_cast<std::size_t>(V::SheetData<IncentiveSheetData>("incentive_normal")->rowCount())),
-        {"_mDailyTaskSaveData._todayTaskSave", save.Find("_mDailyTaskSaveData")->Find("_todayTaskSave"),
+        {"_mDailyTaskSaveData._todayTaskSave", row(std::type_identity<DailytaskRowData>{}),
+         save.Find("_mDailyTaskSaveData")->Find("_todayTaskSave"),
          [](int key) {
              return Json::Object{{"rowKey", key}};
          },
          firstKeys(std::type_identity<DailytaskRowData>{}),
          [] { return M::Archive().DailyTaskSaveData().todayTaskSave().size(); }, V::Rows<DailytaskRowData>().size()},
-        {"_mDailyTaskSaveData._lastTaskReward", save.Find("_mDailyTaskSaveData")->Find("_lastTaskReward"), number,
+        {"_mDailyTaskSaveData._lastTaskReward", row(std::type_identity<DailytaskRowData>{}),
+         save.Find("_mDailyTaskSaveData")->Find("_lastTaskReward"), number,
          firstKeys(std::type_identity<DailytaskRowData>{}),
          [] { return ToJson(M::Archive().DailyTaskSaveData())["_lastTaskReward"].size(); },
          V::Rows<DailytaskRowData>().size()},
-        {"_mahjongLevelRecord._rowIdRecord", save.Find("_mahjongLevelRecord")->Find("_rowIdRecord"), number,
+        {"_mahjongLevelRecord._rowIdRecord", row(std::type_identity<MahjlevelRowData>{}),
+         save.Find("_mahjongLevelRecord")->Find("_rowIdRecord"), number,
          firstKeys(std::type_identity<MahjlevelRowData>{}),
          [] { return ToJson(M::Archive().mahjongLevelRecord())["_rowIdRecord"].size(); },
          V::Rows<MahjlevelRowData>().size()},
-        {"_saleGroupArgsDict._dataList[0].waitingPopKey", groups.front().Find("waitingPopKey"), number,
-         firstKeys(std::type_identity<SalesRowData>{}),
+        {"_saleGroupArgsDict._dataList[0].waitingPopKey", row(std::type_identity<SalesRowData>{}),
+         groups.front().Find("waitingPopKey"), number, firstKeys(std::type_identity<SalesRowData>{}),
          [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"][std::size_t{0}]["waitingPopKey"].size(); },
          V::Rows<SalesRowData>().size()},
-        {"_saleGroupArgsDict._dataList[0].buyListKey", groups.front().Find("buyListKey"), number,
-         firstKeys(std::type_identity<SalesRowData>{}),
+        {"_saleGroupArgsDict._dataList[0].buyListKey", row(std::type_identity<SalesRowData>{}),
+         groups.front().Find("buyListKey"), number, firstKeys(std::type_identity<SalesRowData>{}),
          [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"][std::size_t{0}]["buyListKey"].size(); },
          V::Rows<SalesRowData>().size()},
         // The groups and the slots are the game's own. After the lists inside a group, whose entries these copy.
         {"_saleGroupArgsDict",
+         "sale group",
          save.Find("_saleGroupArgsDict")->Find("_dataList"),
          [](int key) {
              return Json::Object{{"groupId", key}};
          },
          {},
          [] { return ToJson(M::Archive().saleGroupArgsDict())["_dataList"].size(); },
-         static_cast<std::size_t>(ESaleGroup::Building)},
+         static_cast<std::size_t>(kLastSaleGroup)},
         {"_mBluePrintDatas",
+         "design-house slot",
          save.Find("_mBluePrintDatas"),
          [](int key) {
              return Json::Object{{"_id", key}};
          },
          {},
          [] { return M::Archive().BluePrintDatas().size(); },
-         static_cast<std::size_t>(MBluePrintID::Three)},
+         static_cast<std::size_t>(kLastBluePrintID)},
     };
     constexpr int kUnknown = 1000;
     std::map<std::string, std::size_t> known;
@@ -362,8 +387,101 @@ TEST_F(SaveTest, ListsKeptByATablesRowsKeepOneRecordToEachRowThatTheTableHas) {
         EXPECT_LE(list.kept(), list.most) << list.path;
         const auto isOfList = [&](const std::string& line) { return line.starts_with(list.path + " "); };
         EXPECT_EQ(std::ranges::count_if(warnings, isOfList), 1) << list.path;
-        EXPECT_THAT(warnings, testing::Contains(testing::StartsWith(fmt::format(
-                                  "{} holds {} records of no row", list.path, kUnknown + known[list.path]))));
+        EXPECT_THAT(warnings, testing::Contains(testing::StartsWith(
+                                  fmt::format("{} holds {} records of no {} or of one that has a record already",
+                                              list.path, kUnknown + known[list.path], list.kind))));
+    }
+}
+
+TEST_F(SaveTest, ARecordDroppedAsTheSaveIsReadIsNeitherMendedNorWarnedOf) {
+    // Each list holds a record of no key, then two of one key, all three with a value that its mend brings back.
+    struct Case {
+        std::string list;
+        std::function<Json(int key)> entry;
+        int key;
+        std::string mended;  ///< The path of the one value that is brought back, with its index as read.
+    };
+    const std::vector<Case> cases = {
+        {"_itemDict",
+         [](int key) {
+             return Json::Object{{"_key", key}, {"_num", 0}};
+         },
+         90000, "_itemDict._dataList[1]._num"},
+        {"_sceneDict",
+         [](int key) {
+             return Json::Object{{"_key", key}, {"_heapOpenZooCount", -4}};
+         },
+         ESceneKey::zoo, "_sceneDict._dataList[1]._heapOpenZooCount"},
+        {"_adVideoDataDict",
+         [](int key) {
+             return Json::Object{{"_key", key}, {"dailyCount", -5}};
+         },
+         80001, "_adVideoDataDict._dataList[1].dailyCount"},
+        {"_saleGroupArgsDict",
+         [](int key) {
+             return Json::Object{{"groupId", key}, {"lastPopTimeStr", "2999-01-01 00:00:00"}};
+         },
+         static_cast<int>(ESaleGroup::BeginnerPack), "_saleGroupArgsDict._dataList[1].lastPopTimeStr"},
+        {"_mBluePrintDatas",
+         [](int key) {
+             return Json::Object{{"_id", key}, {"_speed", 9}};
+         },
+         static_cast<int>(MBluePrintID::One), "_mBluePrintDatas[1]._speed"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.list);
+        const Json entries = Json::Array{each.entry(5'000'000), each.entry(each.key), each.entry(each.key)};
+        LoadSave(SaveOfList(each.list, entries));
+
+        std::vector<std::string> ofList;
+        for (const std::string& line : logs().Take(LogLevel::Warning)) {
+            if (line.starts_with(each.list + ".") || line.starts_with(each.list + "[") ||
+                line.starts_with(each.list + " ")) {
+                ofList.push_back(line);
+            }
+        }
+        EXPECT_THAT(ofList, testing::UnorderedElementsAre(testing::StartsWith(each.list + " holds 2 records of no "),
+                                                          testing::StartsWith(each.mended + " ")));
+    }
+}
+
+TEST_F(SaveTest, TheSaleGroupsAndTheDesignHouseSlotsKeptAreThoseUpToTheLastOfTheirEnum) {
+    struct Case {
+        std::string list;
+        const char* id;
+        int first, last;
+        std::function<std::vector<int>()> kept;
+    };
+    const std::vector<Case> cases = {
+        {"_saleGroupArgsDict", "groupId", static_cast<int>(ESaleGroup::BeginnerPack), static_cast<int>(kLastSaleGroup),
+         [] {
+             const Json groups = ToJson(M::Archive().saleGroupArgsDict());
+             std::vector<int> ids;
+             for (const Json& group : groups["_dataList"].AsArray()) ids.push_back(group["groupId"].AsInt());
+             return ids;
+         }},
+        {"_mBluePrintDatas", "_id", static_cast<int>(MBluePrintID::One), static_cast<int>(kLastBluePrintID),
+         [] {
+             std::vector<int> ids;
+             for (const auto& slot : M::Archive().BluePrintDatas())
+                 ids.push_back(static_cast<int>(slot->BluePrintID()));
+             return ids;
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.list);
+        // One record of each id from the one before the first to the one after the last.
+        Json entries = Json::Array{};
+        std::vector<int> known;
+        for (int id = each.first - 1; id <= each.last + 1; ++id) {
+            entries.Push(Json::Object{{each.id, id}});
+            if (id >= each.first && id <= each.last) known.push_back(id);
+        }
+        LoadSave(SaveOfList(each.list, entries));
+
+        EXPECT_EQ(each.kept(), known);
+        EXPECT_THAT(logs().Take(LogLevel::Warning),
+                    testing::Contains(testing::StartsWith(each.list + " holds 2 records of no ")));
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(AchievementsTest, SavedRecordsAreBroughtInLineWithTheTable) {
     EXPECT_FALSE(M::Archive().achievementDict().GetData(kUpgradeGate)->UIReceive());
     EXPECT_FALSE(M::Archive().achievementDict().HasData(77777));
     // Dropped as the save is read, with one warning for all such records.
-    EXPECT_THAT(logs().warnings(),
-                testing::Contains(testing::StartsWith("_achievementDict holds 1 records of no row of")));
+    EXPECT_THAT(
+        logs().warnings(),
+        testing::Contains(testing::StartsWith("_achievementDict holds 1 records of no row of the Achievement table ")));
 }
 
 TEST_F(AchievementsTest, AnEntryWithoutItsArgumentsIsSkippedAndCountsForNothing) {

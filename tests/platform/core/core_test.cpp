@@ -224,6 +224,23 @@ TEST_F(CoreTest, KeysKeptByATablesRowsKeepTheFirstOfEachKnownKeyAndTheValueBesid
     }
 }
 
+TEST_F(CoreTest, EntriesKeptOnePerKnownKeyAreMendedAfterTheOthersAreDroppedWithTheirIndexAsRead) {
+    std::vector<int> entries{-1, 1, 2, 1, 3};
+    std::vector<std::pair<int, std::size_t>> mended;
+    const auto mend = [&](int& entry, std::size_t index) {
+        EXPECT_THAT(logs().warnings(), testing::SizeIs(1)) << "the drop is told first";
+        mended.emplace_back(entry, index);
+    };
+    EXPECT_EQ(KeepOnePerKnownKey(
+                  FieldPath{nullptr, "list"}, "row", entries, [](int entry) { return entry; },
+                  [](int key) { return key > 0; }, mend),
+              2);
+    EXPECT_EQ(entries, (std::vector{1, 2, 3}));
+    EXPECT_THAT(mended, ElementsAre(testing::Pair(1, 1), testing::Pair(2, 2), testing::Pair(3, 4)));
+    EXPECT_THAT(logs().Take(LogLevel::Warning),
+                ElementsAre("list holds 2 records of no row or of one that has a record already; they are dropped"));
+}
+
 TEST(MathTest, EulerAnglesReadBackAsSet) {
     for (const Vec3 angles : {Vec3(0, 0, 180), Vec3(45, 45, 0), Vec3(350, 200, 10), Vec3(90, 30, 0), Vec3(0, 180, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f) << angles.x << " " << angles.y;

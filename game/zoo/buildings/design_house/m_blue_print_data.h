@@ -19,6 +19,14 @@ namespace Menagerie {
 
 /// The design house's slots. The first is free.
 enum class MBluePrintID { One = 1, Two = 2, Three = 3 };
+/// The last slot. They are numbered from `One` on without a gap, so a slot added to the enum moves this: a save keeps
+/// a record of each slot up to here, and of no other.
+constexpr MBluePrintID kLastBluePrintID = MBluePrintID::Three;
+
+/// Whether a saved slot id is one of the design house's slots.
+constexpr bool IsBluePrintID(int id) {
+    return id >= static_cast<int>(MBluePrintID::One) && id <= static_cast<int>(kLastBluePrintID);
+}
 
 /// One unlocked slot of the design house, and the research in it. Its end is a date, so it runs while the game is
 /// closed.
