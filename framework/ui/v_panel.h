@@ -64,8 +64,8 @@ public:
     /// there at a time: asking for a screen ends the others (`VUIModule::EndScreens`). A screen's class says so here,
     /// and nothing else lists it.
     virtual bool isScreen() const { return false; }
-    /// For the UI module only, as it ends this screen for another, just after closing it: what the screen began and has
-    /// not finished, such as a start still on its way, goes with it.
+    /// Called by `VUIModule::EndScreens` just after it has closed this screen: what the screen began and has not
+    /// finished, such as a start still on its way, goes with it.
     virtual void OnScreenEnded() {}
 
     /// The bundles to hold while open, besides the template and its atlases. Asked before every opening.
