@@ -60,6 +60,14 @@ public:
     virtual void Closed();
     virtual void UpdateLevels(int index);
 
+    /// A screen is where the player is, such as the home screen or a level, rather than a window over one. One is
+    /// there at a time: asking for a screen ends the others (`VUIModule::EndScreens`). A screen's class says so here,
+    /// and nothing else lists it.
+    virtual bool isScreen() const { return false; }
+    /// Called by `VUIModule::EndScreens` just after it has closed this screen: what the screen began and has not
+    /// finished, such as a start still on its way, goes with it.
+    virtual void OnScreenEnded() {}
+
     /// The bundles to hold while open, besides the template and its atlases. Asked before every opening.
     virtual VBundleList PreLoadAsset(const VArgs& /*args*/) { return {}; }
     /// Makes the object and takes hold of the panel's assets, until it next closes.

@@ -129,6 +129,7 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, Callback<VPanel&> callBack
     _waitOpenList.push_back({panel, direct, args});
     // Only now, so that what the interrupted close calls back finds the panel on its way again.
     CompleteClose(*panel);
+    if (panel->isScreen()) EndScreens(direct, panel);
     panel->Load({*this, [this](VPanel& loaded) { OnPanelPreLoadComplete(loaded); }}, std::move(args));
     return true;
 }
@@ -164,6 +165,14 @@ void VUIModule::ClosePanels(const std::vector<VType>& types, bool except) {
         if (except && Holds(listed, panel)) continue;
         if (dynamic_cast<VFirstLoadingPanel*>(panel) || dynamic_cast<VOtherLoadingPanel*>(panel)) continue;
         ClosePanel(panel, true);
+    }
+}
+
+void VUIModule::EndScreens(bool direct, const VPanel* staying) {
+    for (VPanel* screen : allPanels()) {
+        if (screen == staying || !screen->isScreen()) continue;
+        ClosePanel(screen, direct);
+        screen->OnScreenEnded();
     }
 }
 

@@ -39,7 +39,7 @@ public:
     void PreLoadAllPanel();
 
     /// `direct` skips the animation, and `callBack` runs once the panel is opened. False when it is open or waiting
-    /// already: the first request's arguments then stand, but this callback still runs.
+    /// already: the first request's arguments then stand, but this callback still runs. A screen ends the others.
     bool OpenPanel(VPanel* panel, bool direct = false, Callback<VPanel&> callBack = {}, VArgs args = {});
     bool OpenPanel(const VType& type, bool direct = false, Callback<VPanel&> callBack = {}, VArgs args = {});
     /// `Bool` keeps a braced list of arguments from being taken for the flag.
@@ -68,6 +68,9 @@ public:
     }
     /// Closes the listed classes or, with `except`, all the others; directly, and never a loading panel.
     void ClosePanels(const std::vector<VType>& types, bool except);
+    /// Ends every screen but `staying`: each is closed, or taken off the queue, and then calls off what it has pending.
+    /// A request for a screen ends the others in this way, with its own `direct`.
+    void EndScreens(bool direct, const VPanel* staying = nullptr);
 
     void TogglePanel(VPanel* panel, bool direct = false, Callback<VPanel&> callBack = {}, VArgs args = {});
     template <class T>

@@ -38,6 +38,7 @@ public:
     /// for has opened, the home screen would otherwise take a second tap that leads to another screen.
     bool acceptsTaps() const;
 
+    bool isScreen() const override { return true; }
     bool IsReady2Guide() const override;
     void FloatPanelClickForOpenBankPanel() override;
     void OnPressBack() override;

@@ -11,7 +11,6 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/save/m_archive.h"
 #include "game/foundation/transition/m_transition_panel.h"
-#include "game/home/m_home_panel.h"
 #include "game/home/m_home_pop_ui_helper.h"
 #include "game/mahjong/board/gl_tools.h"
 #include "game/mahjong/board/m_card_father.h"
@@ -23,7 +22,6 @@
 #include "game/mahjong/level/m_time_scale.h"
 #include "game/mahjong/tiles/effects/collision_effects.h"
 #include "game/mahjong/ui/m_dead_game_panel.h"
-#include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/mahjong/ui/m_gaming_panel.h"
 #include "game/progression/daily_tasks/m_daily_task_module.h"
 #include "game/services/ads/m_ad_records.h"
@@ -119,10 +117,9 @@ void MGamePlaySingle::StartGame2(bool isLoaded) {
     if (!isLoaded) return EndGame();
 
     if (MBussinessScene* zoo = MBussinessScene::Current()) zoo->StartMahjong();
-    // Nothing of the screens that led here stays over the level.
+    // Nothing of the screens that led here stays over the level, nor the gold prompt, which may lie over the park.
     VUIModule& ui = V::UIModule();
-    ui.ClosePanel<MHomePanel>(true);
-    ui.ClosePanel<MEnterGamePanel>(true);
+    ui.EndScreens(true);
     ui.ClosePanel<MRequestCoinPanel>(true);
     M::FloatPanel().ChangeCurrency(false, false, true);
     StartGame3();

@@ -13,7 +13,6 @@
 #include "game/mahjong/ui/current_level_row.h"
 #include "game/mahjong/ui/m_upgrade_prop_help_panel.h"
 #include "game/shop/bank/m_bank_panel.h"
-#include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/render/texture.h"
 
@@ -214,14 +213,6 @@ void MEnterGamePanel::OnClickPlay() {
 
     _start.Renew();
     _isStarting = true;
-    // Another screen that comes before the level calls the start off, and this panel with it; nothing has been paid
-    // yet.
-    V::UIModule().onPanelStateChange.Subscribe(_start, [this](VPanel& panel, EPanelState state) {
-        const bool isScreen = dynamic_cast<MHomePanel*>(&panel) || dynamic_cast<MBuildingPanel*>(&panel);
-        if (!isScreen || state != EPanelState::Opening || !_isStarting) return;
-        AbandonStart();
-        if (isShown()) CloseSelf();
-    });
     if (items.GetTicket() > 0) return PlayForTicket();
 
     M::FloatPanel().ChangeCurrency(true, false, false, items.GetDollar() - level->enterfee, items.GetGold());
@@ -252,7 +243,8 @@ void MEnterGamePanel::PayAndStart(EItem item, int price) {
     });
 }
 
-void MEnterGamePanel::AbandonStart() {
+void MEnterGamePanel::OnScreenEnded() {
+    // Another screen that comes before the level calls the start off; nothing has been paid yet.
     _start.Renew();
     _isStarting = false;
 }

@@ -27,6 +27,8 @@ public:
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
     void Closed() override;
     void OnPressBack() override { OnClickClose(); }
+    bool isScreen() const override { return true; }
+    void OnScreenEnded() override;
 
 private:
     void ShowTarget(const MahjPlayGameLogic::MTargetCardData& target);
@@ -41,7 +43,6 @@ private:
     void OnOpenHelpPanel();
     void PlayForTicket();
     void PayAndStart(EItem item, int price);
-    void AbandonStart();
 
     bool _hasChosen = false;
     bool _isStarting = false;  ///< From Play until the level's start has been asked for.

@@ -47,6 +47,7 @@ public:
     void DoDestroy() override;
     void OnPressBack() override;
 
+    bool isScreen() const override { return true; }
     bool IsReady2Guide() const override;
     /// Brings the panel in if it is away.
     void EnterGuidingState(const MGuideData& guideData, bool state) override;

@@ -65,10 +65,12 @@ protected:
 
     int frames() const { return _framesOfEarlierRuns + (Runtime::Exists() ? Time::frameCount() : 0); }
 
-    /// These take turns; each leads to the next when it closes.
-    int OpenScreenCount() {
-        constexpr std::array kScreens{"MHomePanel", "MEnterGamePanel", "MGamingPanel", "MBuildingPanel"};
-        return static_cast<int>(std::ranges::count_if(kScreens, [this](const char* panel) { return IsOpen(panel); }));
+    /// The screens take turns; each leads to the next when it closes.
+    static int OpenScreenCount() {
+        const VUIModule* ui = V::Module<VUIModule>();
+        if (!ui) return 0;
+        return static_cast<int>(std::ranges::count_if(
+            ui->panelStack(), [](const VPanel* panel) { return panel->isScreen() && panel->isOpened(); }));
     }
 
     /// False during a launch, when there is nothing to count yet.

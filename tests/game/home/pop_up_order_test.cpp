@@ -5,6 +5,7 @@
 #include "game/foundation/save/m_archive.h"
 #include "game/home/m_home_panel.h"
 #include "game/home/m_home_pop_ui_helper.h"
+#include "game/mahjong/ui/m_enter_game_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "game/zoo/buildings/m_building_model.h"
 #include "game/zoo/scene/m_bussiness_scene.h"
@@ -67,6 +68,49 @@ TEST_F(PopUpOrderTest, HomeOpensWhenTheDesignHouseCannotBeUpgraded) {
     Wait("MHomePanel");
     EXPECT_EQ(designHouse().data()->uiLevel(), 0);
 }
+
+/// A way off the home screen that does not wait for it to finish opening, and the panel it leads to, if any.
+struct WayOff {
+    const char* name;
+    std::function<void()> take;
+    const char* leadsTo;
+};
+
+void PrintTo(const WayOff& way, std::ostream* out) {
+    *out << way.name;
+}
+
+/// The sale pack is due, and so waits for the home screen; the player is gone before it has opened.
+class PopUpForHomeTest : public PopUpOrderTest, public testing::WithParamInterface<WayOff> {};
+
+TEST_P(PopUpForHomeTest, APopUpThatWaitsForHomeIsDroppedWhenThePlayerHasLeft) {
+    SkipLoginRewards();
+    M::Archive().SetFbLoginpanelPoped(true);
+    SetCount(EItem::GAMESTAGE, 13);
+    SetCount(EItem::GAMESTAGE, 28);
+    ComeHome();  // The design house builds itself first.
+    Wait("MHomePanel");
+
+    V::UIModule().ClosePanels({VType::Of<MFloatPanel>()}, /*except=*/true);
+    RunFrames(2);
+    MHomePopUIHelper::OpenHomeAndCheckPopPanel();
+    ASSERT_TRUE(RunUntil([] { return V::Panel<MHomePanel>()->isOpening(); }));
+    GetParam().take();
+    RunSeconds(1.5);
+
+    EXPECT_FALSE(IsOpen("MSalePackPanel"));
+    EXPECT_FALSE(IsOpen("MHomePanel"));
+    if (*GetParam().leadsTo) {
+        EXPECT_TRUE(IsOpen(GetParam().leadsTo));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PopUpForHomeTest,
+                         testing::Values(WayOff{"ForAScreen", [] { MEnterGamePanel::OpenMEnterGamePanel(); },
+                                                "MEnterGamePanel"},
+                                         // As a long press on a building, or the guide's flight to one.
+                                         WayOff{"ToThePark", [] { V::UIModule().ClosePanel<MHomePanel>(); }, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Menagerie

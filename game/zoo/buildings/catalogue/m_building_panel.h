@@ -19,6 +19,7 @@ public:
 
     MBuildingPanel();
 
+    bool isScreen() const override { return true; }
     bool IsReady2Guide() const override { return isOpened() && !_checkTween.isPlaying(); }
 
     void DoStart() override;

@@ -1,7 +1,10 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/foundation/m.h"
 #include "game/home/m_home_panel.h"
+#include "game/mahjong/ui/current_level_row.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/shop/prompts/m_request_coin_panel.h"
+#include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "tests/game_support/level_test.h"
 
 namespace Menagerie::MahjPlayGameLogic {
@@ -35,6 +38,70 @@ TEST_F(ScreenChangesTest, AStartThatAnotherScreenOvertakesCostsNothing) {
         Tap("MHomePanel/play");
         Wait("MEnterGamePanel");
         V::UIModule().ClosePanel<MEnterGamePanel>(true);
+    }
+}
+
+TEST_F(ScreenChangesTest, AScreenThatIsAskedForEndsTheOneBefore) {
+    struct Screen {
+        std::string panel;
+        std::function<void()> open;
+    };
+    const Screen home{"MHomePanel", [] { MHomePanel::OpenWithCurrencyBar(); }};
+    const Screen catalogue{"MBuildingPanel", &MBuildingPanel::OpenWithCurrencyBar};
+    const Screen entry{"MEnterGamePanel", [] { MEnterGamePanel::OpenMEnterGamePanel(); }};
+    SetCount(EItem::GAMESTAGE, kFeeStage);
+
+    // Each one follows each other one, and none closes the one before by itself.
+    std::string before;
+    for (const Screen& screen : {home, catalogue, entry, home, entry, catalogue, home}) {
+        SCOPED_TRACE(before + " then " + screen.panel);
+        screen.open();
+        Wait(screen.panel);
+        RunSeconds(0.5);
+        if (!before.empty()) {
+            EXPECT_FALSE(IsOpen(before));
+        }
+        before = screen.panel;
+    }
+}
+
+TEST_F(ScreenChangesTest, NothingLeadsToASecondEntryWhileAStartIsUnderWay) {
+    struct Attempt {
+        std::string name;
+        std::function<void()> before;  ///< Before the Play that starts the level.
+        std::function<void()> during;  ///< Just after it.
+    };
+    const std::vector<Attempt> attempts{
+        {"the gold prompt's Play",
+         [this] {
+             // As a building's bubble over the park opens it.
+             MRequestCoinPanel::OpenInPlaceOfCurrencyBar(MRequestCoinPanel::BackTo::Home);
+             Wait("MRequestCoinPanel");
+         },
+         [this] { Tap("MRequestCoinPanel/play"); }},
+        // As the task panel's way to a level, or the booster help's way back, asks for it.
+        {"the entry's opening", [] {}, [] { MEnterGamePanel::OpenMEnterGamePanel(); }},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.name);
+        SetCount(EItem::DOLLAR, 500);
+        attempt.before();
+        OpenEntry(kFeeStage);
+        const int fee = CurrentLevelRow()->enterfee;
+        Tap("MEnterGamePanel/play");
+        attempt.during();
+
+        bool hasCrossed = false;
+        EXPECT_TRUE(RunUntil([&] {
+            hasCrossed = hasCrossed || IsOpen("MEnterGamePanel") || IsOpen("MHomePanel");
+            return player().IsPlayable();
+        }));
+        EXPECT_FALSE(hasCrossed);
+        EXPECT_EQ(Count(EItem::DOLLAR), 500 - fee);
+        EXPECT_FALSE(IsOpen("MRequestCoinPanel"));
+
+        driver().EndGame();
+        WaitForZoo();
     }
 }
 
