@@ -100,6 +100,7 @@ void MFloatPanel::DoStart() {
     });
     _package = MakeChild<MRewardPackage>(MV->package_image);
     _taskBlankMgr = MakeChild<MFloatTaskBlankMgr>(MV->leftdown_recttransform->node());
+    M::ItemModule().onItemChange.Subscribe(*this, [this](EItem item, int, int) { FollowWhileHidden(item); });
 }
 
 // The figures are read here and not at the start, which is during loading, before the items have their counts.
@@ -198,6 +199,28 @@ void MFloatPanel::Apply(EInValidElement element, bool show) {
         case EInValidElement::DOLLAR: MV->dollar_ctrl->Show(show); break;
         case EInValidElement::GOLD: MV->gold_ctrl->Show(show); break;
         case EInValidElement::SHOP: ShowShopButton(show); break;
+    }
+}
+
+bool MFloatPanel::IsShownOrAsked(EInValidElement element) const {
+    const bool* asked = _invalid2ValueDict.Find(element);
+    return asked ? *asked : _current2ValueDict.at(element);
+}
+
+// A level can come without stars flying into the bar, as with a building given at home, where the strip is hidden.
+void MFloatPanel::FollowWhileHidden(EItem item) {
+    switch (item) {
+        case EItem::GOLD:
+            if (!IsShownOrAsked(EInValidElement::GOLD)) UpdateCurrency(item);
+            break;
+        case EItem::DOLLAR:
+            if (!IsShownOrAsked(EInValidElement::DOLLAR)) UpdateCurrency(item);
+            break;
+        case EItem::CURRENT_EXP:
+        case EItem::LEVEL:
+            if (!IsShownOrAsked(EInValidElement::LV_TTLE)) UpdateCurrency(item);
+            break;
+        default: break;
     }
 }
 

@@ -28,7 +28,8 @@ protected:
 };
 
 /// The currency bar, `M::FloatPanel()`: the level strip at the top left, the dollar and gold counters at the top right.
-/// It does not follow the items: a figure changes when it is asked to, or when the last flying icon reaches it.
+/// A shown figure changes when it is asked to, or when the last flying icon reaches it, so that it can roll to the new
+/// count; a hidden one follows its item at once, so that it never comes back with a count gone by.
 class MFloatPanel final : public MPanel<FloatView> {
 public:
     MFloatPanel();
@@ -65,6 +66,9 @@ private:
     ButtonList AddButtonAudioListener() const override { return {}; }
 
     void Apply(EInValidElement element, bool show);
+    /// As it will be at the next update: a request made this frame counts.
+    bool IsShownOrAsked(EInValidElement element) const;
+    void FollowWhileHidden(EItem item);
     void ShowLevelStrip();
     void HideLevelStrip();
     void ShowShopButton(bool show);

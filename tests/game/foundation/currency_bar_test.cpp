@@ -1,11 +1,13 @@
 #include "framework/assets/v_bundle.h"
 #include "framework/assets/v_load_module.h"
+#include "framework/core/e_player_prefs.h"
 #include "framework/tables/common_tables.h"
 #include "game/foundation/currency_bar/m_dollar_fly_comp.h"
 #include "game/foundation/currency_bar/m_float_panel.h"
 #include "game/foundation/currency_bar/m_flying_icons.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/ui/panel_kit.h"
+#include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
 
 namespace Menagerie {
@@ -19,6 +21,11 @@ protected:
     static Node& Child(std::string_view name) { return *bar().gameobject()->FindDeep(name); }
     static std::string TextOf(std::string_view name) { return Child(name).Get<Label>()->text(); }
     static float Fill() { return Child("fill").Get<Image>()->fillAmount(); }
+    static float ExperienceShare() {
+        return static_cast<float>(M::ItemModule().GetItemNum(EItem::CURRENT_EXP)) /
+               static_cast<float>(M::ItemModule().gradeRow()->exps);
+    }
+    static std::string TitleText() { return VTools::GetLanguageText(M::ItemModule().gradeRow()->title); }
     static int InstancesOut(std::string_view name) {
         return V::LoadModule().GetBundle(MTools::GetComponentPath(name))->busyInstanceCount();
     }
@@ -98,6 +105,63 @@ TEST_F(CurrencyBarTest, OverlappingFlightsEndTogetherAndEachIconFliesAllTheWay) 
     EXPECT_EQ(TextOf("gold_num"), MTools::FormatMoney(M::ItemModule().GetGold()));
 }
 
+TEST_F(CurrencyBarTest, AFigureChangedWhileHiddenIsSetAtOnceAndShownCurrent) {
+    struct Case {
+        const char* change;
+        std::function<std::string()> shown;
+        std::function<std::string()> current;
+    };
+    const auto money = [](EItem item) { return MTools::FormatMoney(M::ItemModule().GetItemNum(item)); };
+    const auto fill = [] { return std::to_string(Fill()); };
+    const std::vector<Case> cases{
+        {"item 10001 1234", [] { return TextOf("gold_num"); }, [=] { return money(EItem::GOLD); }},
+        {"item 10002 567", [] { return TextOf("dollar_num"); }, [=] { return money(EItem::DOLLAR); }},
+        {"item 90002 7", fill, [] { return std::to_string(ExperienceShare()); }},
+        // Enough for a level: the number, its title and the fill of the new one.
+        {"item 90002 40", [] { return TextOf("level") + " " + TextOf("title"); },
+         [] { return std::to_string(M::ItemModule().GetLevel()) + " " + TitleText(); }},
+        {"item 90002 40", fill, [] { return std::to_string(ExperienceShare()); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        bar().ChangeCurrency(false, false, false);
+        bar().ChangeLvTitle(false, false);
+        RunSeconds(1);
+        const std::string before = each.shown();
+        Do(each.change);
+        ASSERT_NE(each.current(), before);
+        EXPECT_EQ(each.shown(), each.current());
+
+        ShowAll();
+        EXPECT_EQ(each.shown(), each.current());
+    }
+}
+
+TEST_F(CurrencyBarTest, AFigureChangedWhileShownOrAskedToShowWaitsForItsCaller) {
+    ShowAll();
+    const std::string gold = TextOf("gold_num");
+    const std::string dollars = TextOf("dollar_num");
+    const std::string level = TextOf("level");
+    Do("item 10001 1234");
+    Do("item 10002 567");
+    Do("item 90002 40");
+    EXPECT_EQ(TextOf("gold_num"), gold);
+    EXPECT_EQ(TextOf("dollar_num"), dollars);
+    EXPECT_EQ(TextOf("level"), level);
+
+    // An upgrade asks for the strip in the frame that pays its experience, and the stars fly in later.
+    bar().ChangeLvTitle(false, false);
+    RunSeconds(1);
+    const float fill = Fill();
+    bar().ChangeLvTitle(true, true);
+    Do("item 90002 7");
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Fill(), fill);
+    bar().GetExpEffect(kMiddle);
+    RunSeconds(2.5);
+    EXPECT_FLOAT_EQ(Fill(), ExperienceShare());
+}
+
 TEST_F(CurrencyBarTest, AFlightWithoutItsTemplateArrivesAtOnce) {
     int arrivals = 0;
     const auto icons =
@@ -173,6 +237,32 @@ TEST_F(CurrencyBarTest, TileDollarsGoAfterASecond) {
     RunSeconds(0.6);
     EXPECT_TRUE(dollars->isDestroyed());
     EXPECT_EQ(InstancesOut(MDollarFlyComp::kTemplate), 0);
+}
+
+/// The bar's level strip is hidden at home; a level reached there without a flight of stars into the bar must still
+/// show on it in the catalogue.
+class CurrencyBarAtHomeTest : public Testing::DriveTest {};
+
+TEST_F(CurrencyBarAtHomeTest, ALevelReachedWhileTheStripIsHiddenShowsInTheCatalogue) {
+    options.seed = 3;
+    options.now = DateTime{2027, 2, 3, 10};
+    Launch([] {
+        Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2,
+                          R"({"_itemDict": {"_dataList": [{"_key": 90003, "_num": 7}]}})");
+    });
+    for (const char* line : {"frames 200", "tap play", "frames 300", "item 90002 40", "frames 160",
+                             "tap MLevelUpPanel/bg", "frames 300", "tap MHomePanel/building", "frames 90"}) {
+        Do(line);
+    }
+    ASSERT_TRUE(IsOpen("MBuildingPanel"));
+    ASSERT_EQ(M::ItemModule().GetLevel(), 2);
+    const Json survey = Do("ui");
+    std::string level;
+    for (const Json& node : survey["nodes"].AsArray()) {
+        if (node["panel"].AsString() == "MFloatPanel" && node["name"].AsString() == "level")
+            level = node["text"].AsString();
+    }
+    EXPECT_EQ(level, "2");
 }
 
 }  // namespace

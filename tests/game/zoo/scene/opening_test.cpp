@@ -1,6 +1,7 @@
 #include "framework/core/v_config.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
 #include "platform/services/phone_bridge.h"
+#include "platform/ui/label.h"
 #include "tests/game/zoo/scene/park_test.h"
 
 namespace Testing {
@@ -111,7 +112,10 @@ TEST_F(OpeningTest, OneVideoSkipsTheWaitAndAnotherDoublesTheIncome) {
     EXPECT_FALSE(IsOpen("MOpenZooPanel") || IsOpen("MDoingPanel"));
 }
 
-TEST_F(OpeningTest, EveryTextFitsInTheLongestLanguages) {
+TEST_F(OpeningTest, EveryTextFitsInTheLongestLanguagesAndTheTwoButtonsReadAtOneSize) {
+    const auto captionSize = [](std::string_view name) {
+        return V::Panel<MOpenZooPanel>()->gameobject()->FindDeep(name)->Get<Label>()->fittedFontSize();
+    };
     OpenOnce();
     for (const std::string_view wait : {"clock 0", "clock 301"}) {
         Do(wait);
@@ -121,6 +125,7 @@ TEST_F(OpeningTest, EveryTextFitsInTheLongestLanguages) {
             ShowPanel();
             const Json ui = Do("ui");
             for (const Json& node : ui["nodes"].AsArray()) EXPECT_FALSE(node["overflows"].AsBool()) << node.Dump();
+            EXPECT_EQ(captionSize("open_text"), captionSize("video_text")) << static_cast<int>(language) << wait;
             if (language == SystemLanguage::German) Shot(Shows("VIP") ? "open_zoo_vip_german" : "open_zoo_skip_german");
             Tap("MOpenZooPanel/close");
             RunSeconds(0.3);
