@@ -81,6 +81,10 @@ public:
     bool isOpening() const { return _requestOpened; }
     /// From `Close` until `Closed`.
     bool isClosing() const { return _requestClosed; }
+    /// Whether its controls act on a tap, by the rule of `VUIModule::TakesTaps`. Its canvas follows this.
+    bool takesTaps() const;
+    /// For the UI module only.
+    void SetTakesTaps(bool takesTaps);
 
     const Ref<Canvas>& canvas() const { return _canvas; }
     const Ref<CanvasScaler>& canvasScale() const { return _canvasScale; }

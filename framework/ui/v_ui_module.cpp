@@ -65,8 +65,10 @@ void VUIModule::OnLogicAdded(VLogic& logic) {
     auto* added = dynamic_cast<VPanel*>(&logic);
     if (!added) return;
 
-    added->onPanelStateChange.Subscribe(
-        *this, [this](VPanel& panel, EPanelState state) { onPanelStateChange.Raise(panel, state); });
+    added->onPanelStateChange.Subscribe(*this, [this](VPanel& panel, EPanelState state) {
+        RefreshTaps();
+        onPanelStateChange.Raise(panel, state);
+    });
 }
 
 void VUIModule::OnLogicRemoved(VLogic& logic) {
@@ -127,6 +129,7 @@ bool VUIModule::OpenPanel(VPanel* panel, bool direct, Callback<VPanel&> callBack
     }
 
     _waitOpenList.push_back({panel, direct, args});
+    RefreshTaps();
     // Only now, so that what the interrupted close calls back finds the panel on its way again.
     CompleteClose(*panel);
     if (panel->isScreen()) EndScreens(direct, panel);
@@ -189,6 +192,7 @@ void VUIModule::CancelOpenRequest(VPanel* panel) {
 
     std::erase_if(_waitOpenList, [panel](const OpenRequest& request) { return request.panel == panel; });
     _waitOpenCallBackListDict.Remove(panel);
+    RefreshTaps();
 }
 
 bool VUIModule::RemoveFromStack(VPanel* panel) {
@@ -262,6 +266,15 @@ bool VUIModule::IsPanelInStack(const VPanel* target) const {
 
 bool VUIModule::IsAnyDynamicPanelWaiting() const {
     return std::ranges::any_of(_waitOpenList, [](const OpenRequest& request) { return !request.panel->hasFixDepth(); });
+}
+
+bool VUIModule::TakesTaps(const VPanel& panel) const {
+    const bool isShown = (panel.isOpened() || panel.isOpening()) && !panel.isClosing();
+    return isShown && (panel.hasFixDepth() || !IsAnyDynamicPanelWaiting());
+}
+
+void VUIModule::RefreshTaps() {
+    for (VPanel* panel : allPanels()) panel->SetTakesTaps(TakesTaps(*panel));
 }
 
 bool VUIModule::IsPanelWillOpened(const VPanel* target) const {

@@ -95,6 +95,10 @@ public:
     bool IsPanelInStack(const VPanel* target) const;
     /// Whether a panel without a fixed depth waits to open, and so will lie over every such panel that is open now.
     bool IsAnyDynamicPanelWaiting() const;
+    /// The one rule for taps: a panel's controls act only while it is shown and not closing and, unless it has a fixed
+    /// depth, no panel without one is on its way to lie over it. Every panel's canvas follows it, so a tap on a panel
+    /// that is not live does nothing, plays nothing, and reaches nothing beneath it.
+    bool TakesTaps(const VPanel& panel) const;
     /// The panels that are opened or opening, bottom first.
     VPanelList panelStack() const;
 
@@ -151,6 +155,8 @@ private:
     void CompleteOpen(VPanel& panel);
     void CompleteClose(VPanel& panel);
     void UpdatePanelLevel();
+    /// Tells every panel's canvas whether it takes taps. After each change of the queue or of a panel's state.
+    void RefreshTaps();
 
     Ref<Canvas> _templetCanvas;
     Ref<CanvasScaler> _templetCanvasScale;

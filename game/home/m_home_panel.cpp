@@ -2,7 +2,6 @@
 
 #include "framework/tables/service_tables.h"
 #include "framework/tables/table_rows.h"
-#include "game/foundation/constants/c_audio_id.h"
 #include "game/foundation/dialogs/m_doing_panel.h"
 #include "game/foundation/events/m_event_module.h"
 #include "game/foundation/items/m_item_module.h"
@@ -111,36 +110,22 @@ bool MHomePanel::IsReady2Guide() const {
     return isOpened() && V::Panel<MFirstLoadingPanel>()->isClosed();
 }
 
-bool MHomePanel::acceptsTaps() const {
-    // What lies over it keeps taps from it where it covers it; what is still on its way does not yet.
-    return isShown() && !V::UIModule().IsAnyDynamicPanelWaiting();
-}
-
 ButtonList MHomePanel::AddButtonAudioListener() const {
-    return {};  // Each button sounds only when it acts, in `OnLiveClick`.
-}
-
-void MHomePanel::OnLiveClick(const Ref<Button>& button, std::function<void()> action, Sound sound) {
-    OnClick(button, [this, action = std::move(action), sound] {
-        if (!acceptsTaps()) return;
-        if (sound == Sound::Click) MTools::PlaySound(CAudioID::UIBtnClick);
-        action();
-    });
+    return {MV->building_button,      MV->door_button,     MV->play_button,       MV->set_button,
+            MV->advideodollar_button, MV->salepack_button, MV->despositbox_button};
 }
 
 void MHomePanel::DoStart() {
     MGuidedPanel::DoStart();
-    OnLiveClick(MV->play_button, [this] { GoToPlay(); });
-    OnLiveClick(MV->set_button, [this] { OpenOptionPanel(); });
-    OnLiveClick(
-        MV->fb_button, [this] { OpenFBLoginPanel(); }, Sound::None);
-    OnLiveClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
-    OnLiveClick(MV->building_button, [this] { OpenBuildingPanel(); });
-    OnLiveClick(
-        MV->achievement_button, [this] { OpenGameTaskPanel(); }, Sound::None);
-    OnLiveClick(MV->salepack_button, [this] { OpenSalePackPanel(); });
-    OnLiveClick(MV->despositbox_button, [this] { OpenDepositBoxPanel(); });
-    OnLiveClick(MV->advideodollar_button, [this] { WatchADToGetDollar(); });
+    OnClick(MV->play_button, [this] { GoToPlay(); });
+    OnClick(MV->set_button, [this] { OpenOptionPanel(); });
+    OnClick(MV->fb_button, [this] { OpenFBLoginPanel(); });
+    OnClick(MV->door_button, &MOpenZooPanel::OpenWithCurrencyBar);
+    OnClick(MV->building_button, [this] { OpenBuildingPanel(); });
+    OnClick(MV->achievement_button, [this] { OpenGameTaskPanel(); });
+    OnClick(MV->salepack_button, [this] { OpenSalePackPanel(); });
+    OnClick(MV->despositbox_button, [this] { OpenDepositBoxPanel(); });
+    OnClick(MV->advideodollar_button, [this] { WatchADToGetDollar(); });
 }
 
 void MHomePanel::Open(bool direct, const VArgs& args) {
@@ -297,13 +282,12 @@ void MHomePanel::OpenDepositBoxPanel() {
 }
 
 void MHomePanel::FloatPanelClickForOpenBankPanel() {
-    if (!acceptsTaps()) return;
     CloseSelf();
     MBankPanel::OpenThenReturnHome();
 }
 
 void MHomePanel::OnPressBack() {
-    if (acceptsTaps()) V::UIModule().OpenPanel<MOutAppPanel>();
+    V::UIModule().OpenPanel<MOutAppPanel>();
 }
 
 void MHomePanel::RefreshVideoBtnState() {

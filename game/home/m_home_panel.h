@@ -34,10 +34,6 @@ public:
     /// Is told what the visitors say, and shows none of it: the chat bubble stays hidden.
     void UpdateChat(const ChatContentRowData& /*line*/) {}
 
-    /// Whether its controls act: it is shown, and no panel is on its way to lie over it. Until a panel that is asked
-    /// for has opened, the home screen would otherwise take a second tap that leads to another screen.
-    bool acceptsTaps() const;
-
     bool isScreen() const override { return true; }
     bool IsReady2Guide() const override;
     void FloatPanelClickForOpenBankPanel() override;
@@ -55,10 +51,7 @@ public:
     void Close(bool direct, bool gcAssetsMemoryWhenClosed) override;
 
 private:
-    enum class Sound { Click, None };
-
     ButtonList AddButtonAudioListener() const override;
-    void OnLiveClick(const Ref<Button>& button, std::function<void()> action, Sound sound = Sound::Click);
 
     void SubscribeWhileOpen();
     void OnItemChange(EItem item, int count);

@@ -65,7 +65,15 @@ private:
     Settings _settings;
 };
 
-/// While enabled, lets rays and so the pointer reach the graphics of the root canvas on its node.
-class GraphicRaycaster final : public Component {};
+/// While enabled, lets rays and so the pointer reach the graphics of the root canvas on its node. One that takes no
+/// taps still stops rays, so that nothing beneath its graphics is reached, but nothing on its canvas answers them.
+class GraphicRaycaster final : public Component {
+public:
+    bool takesTaps() const { return _takesTaps; }
+    void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
+
+private:
+    bool _takesTaps = true;
+};
 
 }  // namespace Platform

@@ -61,6 +61,14 @@ Ref<Graphic> Raycast(Vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
+bool TakesTaps(const Node& node) {
+    for (const Node* above = &node; above; above = above->parentPointer()) {
+        const auto* raycaster = above->TryGet<GraphicRaycaster>();
+        if (raycaster && !raycaster->takesTaps()) return false;
+    }
+    return true;
+}
+
 Ref<Node> FindHandler(Ref<Node> node) {
     return NearestNodeWith<PointerHandler>(node.get());
 }

@@ -13,6 +13,8 @@ std::vector<Ref<Graphic>> RaycastAll(Vec2 screenPoint);
 /// The topmost of them; empty when the point is on no UI.
 Ref<Graphic> Raycast(Vec2 screenPoint);
 
+/// False when the node lies on a canvas whose raycaster takes no taps: then no control on it may act.
+bool TakesTaps(const Node& node);
 /// The node, or its nearest ancestor, that answers the pointer; empty when none does.
 Ref<Node> FindHandler(Ref<Node> node);
 /// Gives an event to the handlers on that very node, as the pointer would have. False when it has none.

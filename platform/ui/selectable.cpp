@@ -3,6 +3,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/ref_fields.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/paint/painter.h"
 
@@ -31,7 +32,8 @@ bool Selectable::IsInteractable() const {
         const auto* group = FindLive<CanvasGroup>(*above);
         if (group && !group->interactable()) return false;
     }
-    return true;
+    // Also for an event that is sent to the control directly, rather than by the pointer.
+    return EventSystem::TakesTaps(node());
 }
 
 Ref<Graphic> Selectable::targetGraphic() const {

@@ -24,7 +24,8 @@ public:
     /// The control's own switch.
     bool interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    /// Whether it answers the pointer now: active, enabled, and switched on itself and in every group above it.
+    /// Whether it answers the pointer now: active, enabled, switched on itself and in every group above it, and on a
+    /// canvas that takes taps.
     bool IsInteractable() const;
 
     /// The one that the template names, or else the first graphic on its node or below.

@@ -294,8 +294,10 @@ void MFloatPanel::UpdateTitle() {
 }
 
 void MFloatPanel::OnClickDollar() {
-    auto* receiver = dynamic_cast<IFloatClickable*>(V::UIModule().GetTopPanel({}, false));
-    if (!receiver) return;
+    VPanel* top = V::UIModule().GetTopPanel({}, false);
+    auto* receiver = dynamic_cast<IFloatClickable*>(top);
+    // The bar lies above every screen and stays live; it acts for the screen beneath only while that one is live too.
+    if (!receiver || !top->takesTaps()) return;
 
     ChangeLvTitle(false, true);
     receiver->FloatPanelClickForOpenBankPanel();

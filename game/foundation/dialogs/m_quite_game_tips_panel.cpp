@@ -28,13 +28,11 @@ void MQuiteGameTipsPanel::Open(bool direct, const VArgs& args) {
 }
 
 void MQuiteGameTipsPanel::Continue() {
-    if (!isShown()) return;
     CloseSelf();
     MGamePlaySingle::Current().PauseGame(false);
 }
 
 void MQuiteGameTipsPanel::Quit() {
-    if (!isShown()) return;
     CloseSelf();
     MGamePlaySingle::Current().NotifyGameProgresss(EGameProgresss::Quit);
     MGamePlaySingle::Current().EndGame();

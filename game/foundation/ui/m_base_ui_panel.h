@@ -31,7 +31,8 @@ public:
     VBundleList PreLoadAsset(const VArgs& args) override;
     void OnPressBack() override {}
 
-    /// Opened or opening. A button that must act only once tests this, because a closing panel still takes taps.
+    /// Opened or opening, and not closing. Taps need no such test: a panel takes them only while `takesTaps()`. What a
+    /// timer or an event starts may test this.
     bool isShown() const { return (isOpened() || isOpening()) && !isClosing(); }
     /// Closes with the animation.
     void CloseSelf();

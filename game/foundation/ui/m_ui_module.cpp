@@ -45,7 +45,8 @@ void MUIModule::PressBack() {
 
     VPanel* top = GetTopPanel(excluded);
     auto* receiver = dynamic_cast<IAndroidBackPressable*>(top);
-    if (!receiver || !top->isOpened() || top->isDestroyed()) return;
+    // The back key acts on the panel on top by the rule of taps.
+    if (!receiver || !top->isOpened() || top->isDestroyed() || !top->takesTaps()) return;
 
     _resetTime = kBackKeyLockSeconds;
     receiver->OnPressBack();

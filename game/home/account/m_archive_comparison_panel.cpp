@@ -99,7 +99,6 @@ void MArchiveComparisonPanel::DestroyCards() {
 }
 
 void MArchiveComparisonPanel::KeepDeviceSave(const MAccountComparisonArgs& save) {
-    if (!isShown()) return;
     CloseSelf();
     const Callback<> afterChoice = std::exchange(_selectCallBack, {});
 
@@ -111,8 +110,6 @@ void MArchiveComparisonPanel::KeepDeviceSave(const MAccountComparisonArgs& save)
 }
 
 void MArchiveComparisonPanel::TakeCloudSave(const MAccountComparisonArgs& save) {
-    if (!isShown()) return;
-
     M::Archive().SetFbLoginReward(MArchive::kNoLoginRewardDue);
     M::Archive().ApplyCloudArchive(save.platform, save.userid, save.archiveJson);
 }

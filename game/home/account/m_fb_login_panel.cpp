@@ -57,8 +57,6 @@ void MFBLoginPanel::Open(bool direct, const VArgs& args) {
 }
 
 void MFBLoginPanel::OnClickLoginFB() {
-    if (!isShown()) return;
-
     Log::Info("OnClickLoginFB");
     Make<MFBAcountLogin>()->Login();
     MStatisticsModule::ModuleInstance().SendFBLoginPopEvent(aliStatus, kLoginPressed);
@@ -66,8 +64,6 @@ void MFBLoginPanel::OnClickLoginFB() {
 }
 
 void MFBLoginPanel::OnClickClose() {
-    if (!isShown()) return;
-
     CloseSelf();
     MHomePanel::ReturnHome();
     MStatisticsModule::ModuleInstance().SendFBLoginPopEvent(aliStatus, kClosed);

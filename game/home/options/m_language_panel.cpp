@@ -89,7 +89,6 @@ void MLanguagePanel::Open(bool direct, const VArgs& args) {
 }
 
 void MLanguagePanel::OnClickClose() {
-    if (!isShown()) return;
     V::UIModule().OpenPanel<MOptionPanel>();
     CloseSelf();
 }

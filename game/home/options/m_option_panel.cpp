@@ -104,13 +104,11 @@ void MOptionPanel::UpdateFBUIState() {
 }
 
 void MOptionPanel::OnClickClose() {
-    if (!isShown()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
 }
 
 void MOptionPanel::OnChangeLanguage() {
-    if (!isShown()) return;
     V::UIModule().OpenPanel<MLanguagePanel>();
     CloseSelf();
 }

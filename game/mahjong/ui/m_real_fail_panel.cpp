@@ -49,7 +49,7 @@ void MRealFailPanel::Closed() {
 
 void MRealFailPanel::OnRestartGame() {
     const GamelevelRowData* level = CurrentLevelRow();
-    if (!isShown() || !level) return;
+    if (!level) return;
     if (M::ItemModule().GetDollar() < level->enterfee) {
         const auto showDollars = [] { M::FloatPanel().ChangeCurrency(true, false, false); };
         V::UIModule().OpenPanel<MBankPanel>({.IsContactFloatPanel = true, .CloseCallBack = {*this, showDollars}});
@@ -63,7 +63,6 @@ void MRealFailPanel::OnRestartGame() {
 }
 
 void MRealFailPanel::OnQuitGame() {
-    if (!isShown()) return;
     MGamePlaySingle::Current().EndGame();
     Leave();
 }

@@ -19,7 +19,6 @@ void MUpgradePropHelpPanel::DoStart() {
 }
 
 void MUpgradePropHelpPanel::OnClickClose() {
-    if (!isShown()) return;
     CloseSelf();
     MEnterGamePanel::OpenMEnterGamePanel();
 }

@@ -105,7 +105,6 @@ void MDailyRewardPanel::Closed() {
 }
 
 void MDailyRewardPanel::OnClickTapBtn() {
-    if (!isShown()) return;
     if (std::exchange(_stage, Stage::Close) == Stage::Open) return BreakBox();
 
     CloseSelf();

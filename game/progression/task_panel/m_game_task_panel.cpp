@@ -64,32 +64,28 @@ void MGameTaskPanel::RealOpened() {
 }
 
 void MGameTaskPanel::OnClickClose() {
-    if (!isShown()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
 }
 
 void MGameTaskPanel::GoToLevel() {
-    if (!isShown()) return;
     CloseSelf();
     // After the last level there is no entry panel.
     if (!MEnterGamePanel::OpenMEnterGamePanel()) MHomePanel::ReturnHome();
 }
 
 void MGameTaskPanel::GoToOpenZoo() {
-    if (!isShown()) return;
     OnClickClose();
     MOpenZooPanel::OpenWithCurrencyBar();
 }
 
 void MGameTaskPanel::GoToCatalogue() {
-    if (!isShown()) return;
     V::UIModule().ClosePanel(this, false, {*this, [](VPanel&) { MBuildingPanel::OpenWithCurrencyBar(); }});
 }
 
 void MGameTaskPanel::GoToBuilding(int buildingKey) {
     MBussinessScene* zoo = MBussinessScene::Current();
-    if (!isShown() || !zoo) return;
+    if (!zoo) return;
 
     const std::optional<Vec3> position = zoo->Try2GetBuildingPosition(buildingKey);
     if (!position) return GoToCatalogue();

@@ -23,7 +23,6 @@ void MDepositboxHelpPanel::Open(bool direct, const VArgs& args) {
 }
 
 void MDepositboxHelpPanel::OnClickClose() {
-    if (!isShown()) return;
     _isReturningToShop = true;
     CloseSelf();
 }

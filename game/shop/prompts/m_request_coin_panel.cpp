@@ -48,14 +48,13 @@ void MRequestCoinPanel::Open(bool direct, const VArgs& args) {
 }
 
 void MRequestCoinPanel::OnClickClose() {
-    if (!isShown()) return;
     CloseSelf();
     if (_closeBackPanel == BackTo::Catalogue) MBuildingPanel::OpenWithCurrencyBar();
     if (_closeBackPanel == BackTo::Home) MHomePanel::ReturnHome();
 }
 
 void MRequestCoinPanel::OnClickPlay() {
-    if (!isShown() || MEnterGamePanel::IsStartUnderWay()) return;
+    if (MEnterGamePanel::IsStartUnderWay()) return;
     // With no level left to play, going on would leave the player on a park without buttons.
     if (!MEnterGamePanel::OpenMEnterGamePanel()) return OnClickClose();
 

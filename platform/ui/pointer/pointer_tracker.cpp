@@ -44,7 +44,8 @@ void PointerTracker::Follow(const Touch& touch) {
 Ref<Node> PointerTracker::MoveTo(Pointer& pointer, Vec2 position) {
     pointer.event.position = position;
     const Ref<Graphic> graphic = EventSystem::Raycast(position);
-    const Ref<Node> hit = graphic ? &graphic->node() : nullptr;
+    // A canvas that takes no taps answers none, and still covers what lies beneath it.
+    const Ref<Node> hit = graphic && EventSystem::TakesTaps(graphic->node()) ? &graphic->node() : nullptr;
     Hover(pointer, EventSystem::FindHandler(hit));
     return hit;
 }

@@ -12,6 +12,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "tests/framework/support/framework_test.h"
 
@@ -71,6 +73,12 @@ struct Fixed : Dialog {
 struct AlsoFixed : Dialog {
     using Dialog::Dialog;
 };
+struct OnItsWay : Dialog {
+    using Dialog::Dialog;
+};
+struct AlsoOnItsWay : Dialog {
+    using Dialog::Dialog;
+};
 struct Unregistered : VPanel {};
 
 class PanelTest : public Testing::FrameworkTest {
@@ -87,7 +95,8 @@ protected:
                 "VSpriteAtlasCollector": {"spriteAtlas": ["icons"]},
                 "children": [{"name": "ok", "Rect": {"size": [400, 400]}, "Image": {}, "Button": {}}]})");
         };
-        const std::string paths[] = {dialog("a"), dialog("b"), dialog("fixed"), dialog("also_fixed")};
+        const std::string paths[] = {dialog("a"),          dialog("b"),          dialog("fixed"),
+                                     dialog("also_fixed"), dialog("on_its_way"), dialog("also_on_its_way")};
         Launch();
 
         ui().ClosePanel<VFirstLoadingPanel>(true);
@@ -96,6 +105,8 @@ protected:
         ui().AddLogic(_b = Make<B>(paths[1]));
         ui().AddLogic(_fixed = Make<Fixed>(paths[2], 0));
         ui().AddLogic(Make<AlsoFixed>(paths[3], 0));
+        ui().AddLogic(Make<OnItsWay>(paths[4]));
+        ui().AddLogic(Make<AlsoOnItsWay>(paths[5]));
         ui().onPanelStateChange.Subscribe(*this, [this](VPanel& panel, EPanelState state) {
             constexpr std::array kNames{" closed", " opening", " opened", " closing"};
             _trace.push_back(panel.prefabName() + kNames[static_cast<int>(state)]);
@@ -158,6 +169,65 @@ TEST_P(PanelOrderTest, PanelsOpenInRequestOrderAndTakeNoTapsUntilTheirOpeningEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEitherTimeScale, PanelOrderTest, testing::Values(1.0f, 0.0f));
+
+TEST_F(PanelTest, APanelTakesNoTapWhileClosingOrWhileAPanelWithoutAFixedDepthIsOnItsWay) {
+    // Tapped in the middle, where each dialog's button lies over that of the panels beneath it.
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        Dialog* tapped;
+        bool acts;
+        bool isAnyOnItsWay = false;  ///< Still, when the tap comes.
+    };
+    const Case cases[] = {
+        {"open, with nothing on its way", [] {}, _a.get(), true},
+        // As a panel does that ends an effect of its own while it closes.
+        {"closing, its group switched on again",
+         [this] {
+             ui().ClosePanel<A>();
+             _a->canvasGroup()->SetInteractable(true);
+         },
+         _a.get(), false},
+        {"under a panel without a fixed depth that is on its way", [] { ui().OpenPanel<OnItsWay>(); }, _a.get(), false,
+         true},
+        {"once the panel on its way has been called off",
+         [] {
+             ui().OpenPanel<OnItsWay>();
+             ui().ClosePanel<OnItsWay>();
+         },
+         _a.get(), true},
+        {"of a fixed depth, while a panel without is on its way",
+         [] {
+             ui().OpenPanel<Fixed>(true);
+             ui().OpenPanel<AlsoOnItsWay>();
+         },
+         _fixed.get(), true, true},
+    };
+    _fixed->Load();
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        ui().ClosePanels({}, true);
+        ui().OpenPanel<B>(true);
+        ui().OpenPanel<A>(true);
+        Settle();
+        _a->taps = _b->taps = _fixed->taps = 0;
+        int clicks = 0;  // Of a handler that is not a control.
+        const Ref<Button> button = tap.tapped->GetView<DialogView>()->ok_button;
+        VEventTriggerListener::Get(button->node())->onClick = {*this, [&clicks](Node&) { ++clicks; }};
+
+        tap.arrange();
+        RunFrames();
+        TapMiddle();
+        ASSERT_EQ(ui().IsAnyDynamicPanelWaiting(), tap.isAnyOnItsWay);
+        EXPECT_EQ(tap.tapped->taps, tap.acts ? 1 : 0);
+        EXPECT_EQ(clicks, tap.acts ? 1 : 0);
+        EXPECT_EQ(_a->taps + _b->taps + _fixed->taps, tap.acts ? 1 : 0) << "nothing beneath it takes the tap";
+
+        // The same for an event sent to the control directly, as a guide passes a tap on.
+        EventSystem::Send(button->node(), &PointerHandler::OnPointerClick);
+        EXPECT_EQ(tap.tapped->taps, tap.acts ? 2 : 0);
+    }
+}
 
 TEST_F(PanelTest, FixedDepthsStackAboveTheRestAndKeepOpenOrderAmongEquals) {
     ui().OpenPanel<AlsoFixed>();

@@ -118,7 +118,7 @@ protected:
                 continue;
             }
             // A panel may still be on its way over the home screen, which takes no taps until it has come.
-            if (CanTap("MHomePanel/play") && !isGuiding() && V::Panel<MHomePanel>()->acceptsTaps()) return;
+            if (CanTap("MHomePanel/play") && !isGuiding() && V::Panel<MHomePanel>()->takesTaps()) return;
             if (!TapAnExit()) RunFrames(kLookFrames);
         }
         throw std::runtime_error("cannot come home; open: " + Do("panels").Dump() + Controls());

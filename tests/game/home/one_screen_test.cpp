@@ -67,8 +67,9 @@ TEST_F(OneScreenTest, ASecondTapWhileAPanelIsOnItsWayOverTheHomeScreenDoesNothin
 }
 
 TEST_F(OneScreenTest, PlayFromThePromptOverTheHomeScreenStartsOneLevelForOneFee) {
+    const Vec2 play = PointOf("MHomePanel/play");  // Not tappable once the prompt is on its way.
     session().Tap(PointOf("hint"));
-    session().Tap(PointOf("MHomePanel/play"));
+    session().Tap(play);
     Wait("MRequestCoinPanel");
     RunSeconds(1);
     Shot("prompt_over_home");

@@ -14,11 +14,6 @@
 namespace Menagerie {
 namespace {
 
-/// A card of a catalogue that is closing still takes taps, which must not lead to a second screen.
-bool IsCatalogueShown() {
-    return V::Panel<MBuildingPanel>()->isShown();
-}
-
 void CloseCatalogue(bool showGold) {
     V::UIModule().ClosePanel<MBuildingPanel>();
     M::FloatPanel().ChangeCurrency(false, showGold, false);
@@ -46,15 +41,9 @@ void MBuildingListItem::UpdateAchievementTriggerState() {
 
 void MBuildingListItem::LinkMBuildingItemGameObject(std::shared_ptr<MBuildingItemGameObject> card) {
     card->MoveTo(gameobject());
-    card->onBuy.Subscribe(*this, [this] {
-        if (IsCatalogueShown()) OnClickBuy();
-    });
-    card->onUpgrade.Subscribe(*this, [this] {
-        if (IsCatalogueShown()) OnClickUpgrade();
-    });
-    card->onPlace.Subscribe(*this, [this] {
-        if (IsCatalogueShown()) OnClickPlace();
-    });
+    card->onBuy.Subscribe(*this, [this] { OnClickBuy(); });
+    card->onUpgrade.Subscribe(*this, [this] { OnClickUpgrade(); });
+    card->onPlace.Subscribe(*this, [this] { OnClickPlace(); });
     card->Show(_row, _offer);
     mBuildingItemGameObject = std::move(card);
     UpdateAchievementTriggerState();

@@ -92,7 +92,6 @@ void MBuildingPanel::DoDestroy() {
 }
 
 void MBuildingPanel::OnClickClose() {
-    if (!isShown()) return;
     CloseSelf();
     MHomePanel::ReturnHome();
 }

@@ -51,9 +51,7 @@ MBluePrintModel::MBluePrintModel(MDesignHousePanel& panel, std::shared_ptr<MBlue
       _bluePrintData(std::move(record)),
       _view(lockPattern.GetInChildren<MBluePrintModelView>(Search::IncludeInactive)) {
     const auto wire = [this](const Ref<Button>& button, void (MBluePrintModel::*handler)()) {
-        button->onClick.Subscribe(*this, [this, handler] {
-            if (_panel->isShown()) (this->*handler)();
-        });
+        button->onClick.Subscribe(*this, [this, handler] { (this->*handler)(); });
     };
     wire(_view->addspeed_button, &MBluePrintModel::OnClickAddSpeed);
     wire(_view->complete_button, &MBluePrintModel::OnClickComplete);

@@ -3,7 +3,6 @@
 #include "game/foundation/constants/m_define.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/zoo/buildings/design_house/blueprint_look.h"
-#include "game/zoo/buildings/design_house/m_design_house_panel.h"
 #include "game/zoo/buildings/design_house/popups/m_pop_add_work_shop_panel.h"
 
 namespace Menagerie {
@@ -34,10 +33,7 @@ MBPModel::MBPModel(const WorkshopRowData& row, const Ref<Node>& parent) : MCompo
     MV->unlock_label->node().SetActive(isLocked);
     MV->unlock_label->SetText(VTools::GetLanguageText(kUnlockText, row.unlockLevel));
 
-    OnClick(MV->click_button, [this] {
-        if (!V::Panel<MDesignHousePanel>()->isShown()) return;
-        V::UIModule().OpenPanel<MPopAddWorkShopPanel>({.row = &_data, .card = this});
-    });
+    OnClick(MV->click_button, [this] { V::UIModule().OpenPanel<MPopAddWorkShopPanel>({.row = &_data, .card = this}); });
 }
 
 void MBPModel::DoDestroy() {

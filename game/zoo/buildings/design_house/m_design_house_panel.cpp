@@ -197,11 +197,11 @@ void MDesignHousePanel::ShowToggleState(int id) {
 // Slots.
 
 void MDesignHousePanel::Click2UnlockTheSecondBluePrint() {
-    if (isShown()) OfferSlot(MBluePrintID::Two);
+    OfferSlot(MBluePrintID::Two);
 }
 
 void MDesignHousePanel::Click2UnlickTheThirdBluePrint() {
-    if (isShown()) OfferSlot(MBluePrintID::Three);
+    OfferSlot(MBluePrintID::Three);
 }
 
 void MDesignHousePanel::UnlockBluePrint(MBluePrintID id) {

@@ -105,9 +105,9 @@ int MBuildingPreviewModel::offeredLevel() const {
 void MBuildingPreviewModel::UiComponent_onClick() {
     // Moving the camera now would call off a locked move, and with it whatever waits for its arrival.
     if (!_scene->enabledSceneTouch()) return;
-    // The bubbles belong to the home screen, and show for a moment when it has closed for another panel, or while one
-    // is on its way over it.
-    if (!V::Panel<MHomePanel>()->acceptsTaps()) return;
+    // The bubbles lie on a panel of their own but belong to the home screen, and show for a moment when it has closed
+    // for another panel, or while one is on its way over it.
+    if (!V::Panel<MHomePanel>()->takesTaps()) return;
 
     if (!CanAfford(_row, offeredLevel())) {
         OpenRequseCoinPanel();

@@ -96,6 +96,27 @@ TEST_F(CatalogueTest, TooLittleGoldLeadsToThePromptAndBack) {
     EXPECT_FALSE(IsOpen("MBuildingPanel") || IsOpen("MHomePanel") || IsOpen("MRequestCoinPanel"));
 }
 
+TEST_F(CatalogueTest, ACardTappedWhileTheCatalogueClosesDoesNothing) {
+    SetCount(EItem::GOLD, 1000);
+    Tap("MHomePanel/building");
+    Wait("MBuildingPanel");
+    RunSeconds(1);
+    const Vec2 buy = WindowPointOf(*SlotOf(kPanda)->FindDeep("buy"));
+
+    Tap("MBuildingPanel/close");
+    ASSERT_TRUE(V::Panel<MBuildingPanel>()->isClosing());
+    session().Tap(buy);
+    RunSeconds(1);
+    EXPECT_FALSE(RecordOf(kPanda));
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_FALSE(zoo().activeBuilding());
+    const Json answer = Do("panels");
+    std::vector<std::string> panels;
+    for (const Json& panel : answer["panels"].AsArray()) panels.push_back(panel.AsString());
+    EXPECT_THAT(panels, ElementsAre("MSceneToolsPanel", "MHomePanel", "MFloatPanel", "MMsgPanel"))
+        << "nor does the home screen beneath it";
+}
+
 TEST_F(CatalogueTest, ALevelEarnedByTheGateIsCelebratedDespiteItsStory) {
     SetCount(EItem::CURRENT_EXP, 30);
     Tap("MHomePanel/building");

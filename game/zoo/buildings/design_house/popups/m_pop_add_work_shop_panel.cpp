@@ -42,8 +42,6 @@ void MPopAddWorkShopPanel::Open(bool /*direct*/, const VArgs& args) {
 }
 
 void MPopAddWorkShopPanel::OnClickConfirm() {
-    if (!isShown()) return;
-
     MDesignHousePanel& house = *V::Panel<MDesignHousePanel>();
     if (M::ItemModule().GetDollar() < _conFirmWorkShopData->cost) {
         house.FloatPanelClickForOpenBankPanel();

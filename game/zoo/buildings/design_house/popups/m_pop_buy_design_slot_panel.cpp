@@ -57,8 +57,6 @@ void MPopBuyDesignSlotPanel::ShowStorePrice() {
 }
 
 void MPopBuyDesignSlotPanel::OnClickMoney() {
-    if (!isShown()) return;
-
     MDesignHousePanel& house = *V::Panel<MDesignHousePanel>();
     if (M::ItemModule().GetDollar() < _paramsNum) {
         CloseSelf();
@@ -75,7 +73,7 @@ void MPopBuyDesignSlotPanel::OnClickMoney() {
 
 void MPopBuyDesignSlotPanel::OnClickPurchase() {
     // The slot itself comes with the store's fulfilment.
-    if (isShown() && MGameIAPHelper::RequestPack(_paramsNum)) CloseSelf();
+    if (MGameIAPHelper::RequestPack(_paramsNum)) CloseSelf();
 }
 
 }  // namespace Menagerie

@@ -33,8 +33,6 @@ void MPopCancelWorkShopPanel::Open(bool /*direct*/, const VArgs& args) {
 }
 
 void MPopCancelWorkShopPanel::OnClickConfirm() {
-    if (!isShown()) return;
-
     _onConfirm();
     CloseSelf();
 }

@@ -65,8 +65,6 @@ void MPopResearchFastPanel::ShowPrice() {
 }
 
 void MPopResearchFastPanel::OnClickLeft() {
-    if (!isShown()) return;
-
     const int price = _bluePrintModel->GetGameDollarForFinishBP();
     if (M::ItemModule().GetDollar() < price) {
         V::Panel<MDesignHousePanel>()->FloatPanelClickForOpenBankPanel();
@@ -86,7 +84,7 @@ void MPopResearchFastPanel::FinishForDollars(int price) {
 }
 
 void MPopResearchFastPanel::OnClickRight() {
-    if (isShown() && MShowADModule::CheckHasVideoInShowState()) M::ShowADModule().ShowVideoBehindOverlay(*this);
+    if (MShowADModule::CheckHasVideoInShowState()) M::ShowADModule().ShowVideoBehindOverlay(*this);
 }
 
 void MPopResearchFastPanel::OnAdUseSuccessed() {

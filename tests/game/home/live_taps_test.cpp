@@ -1,0 +1,67 @@
+#include "framework/core/v_entry.h"
+#include "framework/ui/v_ui_module.h"
+#include "game/home/options/m_option_panel.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
+#include "platform/audio/audio_source.h"
+#include "tests/game/home/home_test.h"
+#include "tools/drive/ui_survey.h"
+
+namespace Menagerie {
+namespace {
+
+/// A tap acts only on a panel that is live, and plays its click only then. Neither panel here tests that itself.
+class LiveTapsTest : public HomeTest {
+protected:
+    /// Whether a sound effect starts within the next few frames. The music loops; effects do not.
+    bool SoundsSoon() {
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames();
+            const auto voices = VEntry::instance()->node().GetAllInChildren<AudioSource>();
+            if (std::ranges::any_of(voices, [](const auto& voice) { return voice->isPlaying() && !voice->loop(); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothingAndIsNotHeard) {
+    const auto isWanted = [](auto* panel) { return [panel] { return V::UIModule().IsPanelWillOpened(panel); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        std::string control;
+        std::function<void()> arrange;
+        std::function<bool()> isDone;  ///< What the control does.
+        bool acts;
+        bool isAnyOnItsWay = false;  ///< Still, when the tap is over.
+    };
+    const Case cases[] = {
+        {"home, live", [this] { GoHome(); }, "MHomePanel/set", [] {}, isWanted(V::Panel<MOptionPanel>()), true},
+        {"home, with a panel on its way over it", [this] { GoHome(); }, "MHomePanel/set",
+         [] { V::UIModule().OpenPanel<MGameTaskPanel>(); }, isWanted(V::Panel<MOptionPanel>()), false, true},
+        {"home, closing", [this] { GoHome(); }, "MHomePanel/set", [] { V::Panel<MHomePanel>()->CloseSelf(); },
+         isWanted(V::Panel<MOptionPanel>()), false},
+        {"options, closing", [this] { OpenOptions(); }, "MOptionPanel/close",
+         [] { V::Panel<MOptionPanel>()->CloseSelf(); }, isWanted(V::Panel<MHomePanel>()), false},
+    };
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        tap.show();
+        RunSeconds(2);
+        ASSERT_FALSE(SoundsSoon());
+        const Vec2 point = Drive::FindTappable(tap.control).value().rect.center();
+
+        tap.arrange();
+        session().Tap(point);
+        ASSERT_TRUE(!tap.isAnyOnItsWay || V::UIModule().IsAnyDynamicPanelWaiting());
+        EXPECT_EQ(SoundsSoon(), tap.acts);
+        EXPECT_EQ(tap.isDone(), tap.acts);
+
+        V::UIModule().ClosePanels({VType::Of<MOptionPanel>(), VType::Of<MGameTaskPanel>()}, /*except=*/false);
+        RunFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace Menagerie
