@@ -12,6 +12,7 @@
 #include "framework/core/e_player_prefs.h"
 #include "game/foundation/menagerie.h"
 #include "platform/core/json.h"
+#include "platform/host/application.h"
 #include "platform/io/preferences.h"
 #include "tests/support/test_paths.h"
 
@@ -129,6 +130,42 @@ void LaunchOnAMillionSavedEntries(benchmark::State& state) {
 
 BENCHMARK(LaunchOnAMillionSavedEntries)
     ->DenseRange(0, static_cast<int>(kLists.size()) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+/// A save of that many user properties, each key of its own and its value beside it.
+std::string SaveWithUserProperties(int pairs) {
+    Json keys = Json::Array{}, values = Json::Array{};
+    keys.AsArray().reserve(pairs);
+    values.AsArray().reserve(pairs);
+    for (int i = 0; i < pairs; ++i) {
+        keys.Push(fmt::format("property_{}", i));
+        values.Push(fmt::format("value {}", i));
+    }
+    Json save = Field("_userPropertiesKeyList", std::move(keys));
+    save.Set("_userPropertiesValueList", std::move(values));
+    save.Set("_itemDict", DataList(Json::Array{}));
+    return save.Dump();
+}
+
+/// The first launch of a version sends every user property at once, if the statistics are on. Arguments: the number
+/// of pairs, and 1 for statistics on, 0 for off as shipped.
+void LaunchOnSavedUserProperties(benchmark::State& state) {
+    const int pairs = static_cast<int>(state.range(0));
+    const bool statisticsOn = state.range(1) != 0;
+    const std::string text = SaveWithUserProperties(pairs);
+    TimeLaunchesUntilPlay(state, Testing::PackageFolder(), [&] {
+        Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text);
+        if (!statisticsOn) return;
+        Application::settings().Set("statistics_project", "zoo");
+        Application::settings().Set("statistics_endpoint", "logs.invalid");
+    });
+    state.SetLabel(fmt::format("{} user properties, statistics {}, budget: 5 s", pairs, statisticsOn ? "on" : "off"));
+}
+
+BENCHMARK(LaunchOnSavedUserProperties)
+    ->ArgsProduct({{10'000, 100'000, 200'000, 1'000'000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

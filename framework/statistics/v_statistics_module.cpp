@@ -79,11 +79,11 @@ void VStatisticsModule::SendUserData(const std::string& key, const std::string& 
     std::vector<std::string>& values = archive().userPropertiesValueList();
     const bool isPlaceHolder = isInit && value.empty();
 
-    if (const auto found = std::ranges::find(keys, key); found == keys.end()) {
+    if (const std::optional<std::size_t> found = UserPropertyPlace(key); !found) {
         keys.push_back(key);
         values.push_back(value);
         _userPropertiesAdd = _userPropertiesInvalid = true;
-    } else if (std::string& stored = values[found - keys.begin()]; stored != value && !isPlaceHolder) {
+    } else if (std::string& stored = values[*found]; stored != value && !isPlaceHolder) {
         _userPropertiesAdd |= stored.empty();
         _userPropertiesInvalid = true;
         stored = value;
@@ -96,12 +96,26 @@ void VStatisticsModule::SendUserData(const std::string& key, const std::string& 
     }
 }
 
+std::optional<std::size_t> VStatisticsModule::UserPropertyPlace(const std::string& key) {
+    // The lists only grow while the record lives, so the index need only take in what has been added since.
+    const std::vector<std::string>& keys = archive().userPropertiesKeyList();
+    for (; _indexedUserProperties < keys.size(); ++_indexedUserProperties)
+        _userPropertyPlaces.try_emplace(keys[_indexedUserProperties], _indexedUserProperties);
+
+    const auto place = _userPropertyPlaces.find(key);
+    if (place == _userPropertyPlaces.end()) return std::nullopt;
+    return place->second;
+}
+
 void VStatisticsModule::SendUserData(const VStatisticsRecord& record, bool isInit) {
     for (const auto& [key, value] : record) SendUserData(key, value, isInit);
 }
 
 void VStatisticsModule::SendUserDataImmediately() {
     const std::vector<std::string>& keys = archive().userPropertiesKeyList();
+    if (!_enable) return;
+
+    // A key that the save holds more than once keeps its first place and its last value.
     VStatisticsRecord record;
     for (std::size_t i = 0; i < keys.size(); ++i) record[keys[i]] = archive().userPropertiesValueList()[i];
     record[kDataType] = "user";

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "framework/core/v_module.h"
 #include "platform/core/ordered_map.h"
@@ -77,6 +78,8 @@ private:
     };
 
     VArchiveModule& archive() const;
+    /// Where the saved user properties first hold that key.
+    std::optional<std::size_t> UserPropertyPlace(const std::string& key);
     void Send(Channel& channel, const std::string& eventType, VStatisticsRecord record);
     void Fill(Channel& channel, const VStatisticsRecord& values);
     void TakeAnswer();
@@ -88,6 +91,9 @@ private:
     std::unique_ptr<HttpRequest> _currentRequest;
     bool _userPropertiesAdd = false;
     bool _userPropertiesInvalid = false;
+    /// The place of each key's first pair among the saved user properties, of the first `_indexedUserProperties`.
+    std::unordered_map<std::string, std::size_t> _userPropertyPlaces;
+    std::size_t _indexedUserProperties = 0;
     Channel _events;
     Channel _resources;
 };

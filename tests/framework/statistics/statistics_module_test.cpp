@@ -2,6 +2,8 @@
 #include "framework/save/v_archive_module.h"
 #include "framework/statistics/v_statistics_module.h"
 #include "framework/statistics/v_statistics_setting.h"
+#include "platform/core/fields.h"
+#include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/host/application.h"
 #include "platform/io/http.h"
@@ -105,6 +107,36 @@ TEST_F(StatisticsModuleTest, AUserPropertyThatGainsAValueSendsTheUserRecordOnce)
     RunFrames();
     EXPECT_EQ(userRecords(), 2);
     EXPECT_THAT(queue().back(), testing::HasSubstr("&country=&"));
+}
+
+TEST_F(StatisticsModuleTest, AKeySavedTwiceGoesOutInItsFirstPlaceWithItsLastValueAndASetChangesItsFirstPair) {
+    // More pairs than a record compares in turn, so that they are looked up through its index.
+    std::vector<std::string> keys, values;
+    for (int i = 0; i < 40; ++i) keys.push_back(fmt::format("k{}", i)), values.push_back(fmt::format("v{}", i));
+    keys.push_back("k1"), values.push_back("again");
+    Json save = Json::Object{};
+    save.Set("_userPropertiesKeyList", ToJson(keys));
+    save.Set("_userPropertiesValueList", ToJson(values));
+    Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, save.Dump());
+    _server.AddFault("/track", {});
+    Start("zoo");
+
+    const auto sent = std::ranges::find_if(queue(), [](const std::string& each) { return each.ends_with("=user"); });
+    ASSERT_NE(sent, queue().end()) << "a version's first launch sends the user's record";
+    const std::vector<std::string> pairs = Text::Split(sent->substr(1), '&');
+    EXPECT_THAT(std::vector(pairs.begin(), pairs.begin() + 3), ElementsAre("k0=v0", "k1=again", "k2=v2"));
+    EXPECT_EQ(std::ranges::count_if(pairs, [](const std::string& pair) { return pair.starts_with("k1="); }), 1);
+
+    statistics().SendUserData("k1", "set");
+    statistics().SendUserData("k40", "new");
+    statistics().SendUserData("k40", "newer");
+    std::vector<std::string>& savedKeys = V::ArchiveModule().userPropertiesKeyList();
+    std::vector<std::string>& savedValues = V::ArchiveModule().userPropertiesValueList();
+    ASSERT_EQ(savedKeys.back(), "k40");
+    EXPECT_EQ(std::ranges::count(savedKeys, "k40"), 1);
+    EXPECT_EQ(savedValues.back(), "newer");
+    EXPECT_EQ(savedValues[1], "set");
+    EXPECT_EQ(savedValues[40], "again") << "the save is written back as it was read";
 }
 
 TEST_F(StatisticsModuleTest, WithoutValidSettingsNothingIsQueuedOrSent) {
