@@ -169,6 +169,7 @@ TEST_F(CoreTest, ALenientReadKeepsWhatAMemberOfTheWrongKindHeldAtAnyDepthAndName
         std::optional<int> maybe = 3;
         Record inner;
         std::shared_ptr<Record> shared = std::make_shared<Record>();
+        std::shared_ptr<Record> absent;
         std::vector<Record> records;
         void Fields(FieldVisitor& field) {
             field("count", count);
@@ -176,13 +177,14 @@ TEST_F(CoreTest, ALenientReadKeepsWhatAMemberOfTheWrongKindHeldAtAnyDepthAndName
             field("maybe", maybe);
             field("inner", inner);
             field("shared", shared);
+            field("absent", absent);
             field("records", records);
         }
     };
     const Json good = Json::Parse(
         R"({"count":1,"kept":[1,2],"maybe":4,"inner":{"ticks":5,"share":0.25,"list":[6],)"
         R"("names":{"keys":[1,2],"values":["a","b"]}},"shared":{"ticks":8,"share":0.5,"list":[],)"
-        R"("names":{"keys":[],"values":[]}},"records":[{"ticks":1,"share":0.5,"list":[],"names":{"keys":[],"values":[]}},)"
+        R"("names":{"keys":[],"values":[]}},"absent":{"ticks":9,"share":0.5,"list":[],"names":{"keys":[],"values":[]}},"records":[{"ticks":1,"share":0.5,"list":[],"names":{"keys":[],"values":[]}},)"
         R"({"ticks":2,"share":0.75,"list":[],"names":{"keys":[],"values":[]}}]})");
     Json whole = good;
     const Json fresh = ToJson(Record{});
@@ -208,7 +210,11 @@ TEST_F(CoreTest, ALenientReadKeepsWhatAMemberOfTheWrongKindHeldAtAnyDepthAndName
               Json::Object{{"keys", Json::Array{2}}, {"values", Json::Array{"b"}}}},
              {"inner.names.values[1]", Json::Array{}, "inner.names",
               Json::Object{{"keys", Json::Array{1}}, {"values", Json::Array{"a"}}}},
+             {"inner.names.keys", 5, "inner.names", fresh["names"]},
+             {"inner.names.values[0]", Json(), "inner.names",
+              Json::Object{{"keys", Json::Array{2}}, {"values", Json::Array{"b"}}}},
              {"shared", Json(), "shared", fresh},
+             {"absent", 5, "absent", Json()},
              {"shared.ticks", "8", "shared.ticks", 0},
              {"records[1].share", "x", "records[1].share", 0.5},
          }) {
