@@ -187,24 +187,23 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         return;
     }
     const Json* member = _source->Find(name);
-    if (!member) return access.readAbsent(name, value, _context);
-    if (_context.strict) _readMembers.push_back(member);
     const FieldPath link{_context.path, name};
-    if (!_context.strict && member->isNumber()) {
-        if (&access == &kAccess<int>) {
-            return ReadLenientWhole(link, *member, *static_cast<int*>(value), _context.quiet);
-        }
-        if (&access == &kAccess<std::int64_t>) {
-            return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value), _context.quiet);
-        }
-    }
-    const FieldContext inner = _context.Within(link);
     try {
-        access.read(*member, value, inner);
+        if (!member) return access.readAbsent(name, value, _context);
+        if (_context.strict) _readMembers.push_back(member);
+        if (!_context.strict && member->isNumber()) {
+            if (&access == &kAccess<int>)
+                return ReadLenientWhole(link, *member, *static_cast<int*>(value), _context.quiet);
+            if (&access == &kAccess<std::int64_t>) {
+                return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value), _context.quiet);
+            }
+        }
+        access.read(*member, value, _context.Within(link));
     } catch (const JsonError& error) {
-        if (!_context.isLenient()) throw JsonError(fmt::format("{}: {}", name, error.what()));
+        if (!member || !_context.isLenient()) throw JsonError(fmt::format("{}: {}", name, error.what()));
         // The innermost member that does not fit is caught here, before its codec has changed anything.
-        ReportDefaulted(*member, _context.quiet ? Json() : access.write(value, _context), error.what(), inner);
+        ReportDefaulted(*member, _context.quiet ? Json() : access.write(value, _context), error.what(),
+                        _context.Within(link));
     }
 }
 
