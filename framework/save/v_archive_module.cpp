@@ -38,6 +38,12 @@ std::string ScanForMember(const std::string& json, std::string_view name) {
     return json.substr(start, json.find('"', start) - start);
 }
 
+/// Keeps a stored text that could not be read as it stands, under a key of its own.
+void SetAside(const std::string& json) {
+    Prefs().SetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(json)), json);
+    Prefs().Flush();
+}
+
 bool Store(const std::string& json) {
     Prefs().SetString(kSaveKey, json);
     if (Prefs().Flush()) return true;
@@ -63,13 +69,15 @@ void VArchiveModule::Fields(FieldVisitor& field) {
     field("_logCacheList", _logCacheList);
 }
 
-void VArchiveModule::ReadJson(const std::string& json, bool quietly) {
-    FromJson(Json::Parse(json), *this, FieldContext{.quiet = quietly});
+std::size_t VArchiveModule::ReadJson(const std::string& json, bool quietly) {
+    std::size_t defaulted = 0;
+    FromJson(Json::Parse(json), *this, FieldContext{.lenient = true, .quiet = quietly, .defaulted = &defaulted});
 
     // The statistics walk the two lists side by side from the start, before the record is mended.
     const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());
     _userPropertiesKeyList.resize(pairs);
     _userPropertiesValueList.resize(pairs);
+    return defaulted;
 }
 
 void VArchiveModule::MendAfterReading() {
@@ -98,12 +106,16 @@ bool VArchiveModule::ReadStored() {
     if (json.empty()) return true;
 
     try {
-        ReadJson(json);
+        // What a value read as its default held may yet be recovered from the text. The next write stores the record
+        // as read, so this happens once.
+        if (const std::size_t defaulted = ReadJson(json); defaulted > 0) {
+            SetAside(json);
+            Log::Warning("存档中 {} 个值按默认值读取,原文已另存", defaulted);
+        }
         return true;
     } catch (const std::exception& error) {
         // The fresh record will soon be written over it.
-        Prefs().SetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(json)), json);
-        Prefs().Flush();
+        SetAside(json);
 
         const std::string message = fmt::format("整个存档丢失 error:{},json:{}", error.what(), json);
         Log::Error("{}", MaskAccount(message, ScanForMember(json, kPlatformMember), ScanForMember(json, kIdMember)));

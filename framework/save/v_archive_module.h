@@ -26,17 +26,20 @@ public:
     VArchiveModule();
     ~VArchiveModule() override;
 
-    /// The stored record, or a fresh one. A text that cannot be read is logged and set aside under a key of its own.
+    /// The stored record, or a fresh one. A text that cannot be read is logged and set aside under a key of its own,
+    /// and so is one that had values read as their defaults.
     template <class T>
     static std::shared_ptr<T> LoadStored() {
         const std::shared_ptr<T> record = Make<T>();
         return record->ReadStored() ? record : Make<T>();
     }
 
-    /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` for a malformed one.
-    /// The values that the text holds are not yet checked against the tables: see `MendAfterReading`. `quietly` names
-    /// no value that is read as another, for a text that is only looked at now and read again when it is used.
-    void ReadJson(const std::string& json, bool quietly = false);
+    /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` only for a text that is
+    /// not JSON or whose top is not an object: a value of the wrong kind, at any depth, keeps its default and is named
+    /// in a warning. Returns how many values were read as their defaults or left out. The values that the text holds
+    /// are not yet checked against the tables: see `MendAfterReading`. `quietly` names no value that is read as
+    /// another, for a text that is only looked at now and read again when it is used.
+    std::size_t ReadJson(const std::string& json, bool quietly = false);
     std::string ToJsonText() const;
     /// A subclass calls the base first.
     virtual void Fields(FieldVisitor& field);

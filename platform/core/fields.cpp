@@ -99,6 +99,20 @@ void ReadLenientWhole(const FieldPath& path, const Json& member, T& value, bool 
                  sizeof(T) * 8, value);
 }
 
+/// A value as a warning shows it: a long one is cut short.
+std::string Shortened(const Json& value) {
+    constexpr std::size_t kLongest = 80;
+    std::string text = value.Dump();
+    if (text.size() <= kLongest) return text;
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // Not inside a character.
+    return text.substr(0, end) + "…";
+}
+
+std::string PathText(const FieldContext& context) {
+    return context.path ? context.path->ToString() : "[]";
+}
+
 void AppendPath(const FieldPath& link, std::string& text) {
     if (link.parent) AppendPath(*link.parent, text);
     if (link.name.empty()) {
@@ -121,11 +135,10 @@ template <class T>
 requires ListScalar<T> || std::same_as<T, std::string> T ReadListElement(const Json& element,
                                                                          const FieldContext& context) {
     try {
+        if (element.isNull()) throw JsonError("it is null");  // Which a text would read as empty.
         return Decode<T>(element);
     } catch (const JsonError& error) {
-        if (context.quiet) return T{};
-        const std::string path = context.path ? context.path->ToString() : "[]";
-        Log::Warning("{} {} is read as {}: {}", path, element.Dump(), Encode(T{}).Dump(), error.what());
+        ReportDefaulted(element, Encode(T{}), error.what(), context);
         return T{};
     }
 }
@@ -138,10 +151,24 @@ template float ReadListElement<float>(const Json&, const FieldContext&);
 template double ReadListElement<double>(const Json&, const FieldContext&);
 template std::string ReadListElement<std::string>(const Json&, const FieldContext&);
 
-void SkipListElement(const Json& element, const FieldContext& context) {
+void ReportDefaulted(const Json& value, const Json& substitute, std::string_view reason, const FieldContext& context) {
+    if (context.defaulted) ++*context.defaulted;
     if (context.quiet) return;
-    const std::string path = context.path ? context.path->ToString() : "[]";
-    Log::Warning("{} {} is left out: it is not a record", path, element.Dump());
+    Log::Warning("{} {} is read as {}: {}", PathText(context), Shortened(value), Shortened(substitute), reason);
+}
+
+void ReportLeftOut(const Json& value, std::string_view reason, const FieldContext& context) {
+    if (context.defaulted) ++*context.defaulted;
+    if (context.quiet) return;
+    Log::Warning("{} {} is left out: {}", PathText(context), Shortened(value), reason);
+}
+
+void SkipListElement(const Json& element, const FieldContext& context) {
+    ReportLeftOut(element, "it is not a record", context);
+}
+
+void RefuseNull(const Json& json, const FieldContext& context) {
+    if (json.isNull() && context.isLenient()) throw JsonError("it is null");
 }
 
 FieldVisitor FieldVisitor::Reading(const Json& source, const FieldContext& context) {
@@ -159,11 +186,11 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         _target->Set(name, access.write(value, _context));
         return;
     }
+    const Json* member = _source->Find(name);
+    const FieldPath link{_context.path, name};
     try {
-        const Json* member = _source->Find(name);
         if (!member) return access.readAbsent(name, value, _context);
         if (_context.strict) _readMembers.push_back(member);
-        const FieldPath link{_context.path, name};
         if (!_context.strict && member->isNumber()) {
             if (&access == &kAccess<int>)
                 return ReadLenientWhole(link, *member, *static_cast<int*>(value), _context.quiet);
@@ -173,7 +200,10 @@ void FieldVisitor::Visit(std::string_view name, void* value, const Access& acces
         }
         access.read(*member, value, _context.Within(link));
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}: {}", name, error.what()));
+        if (!member || !_context.isLenient()) throw JsonError(fmt::format("{}: {}", name, error.what()));
+        // The innermost member that does not fit is caught here, before its codec has changed anything.
+        ReportDefaulted(*member, _context.quiet ? Json() : access.write(value, _context), error.what(),
+                        _context.Within(link));
     }
 }
 

@@ -31,12 +31,20 @@ struct FieldPath {
 /// What reading and writing need besides the value itself.
 struct FieldContext {
     bool strict = false;  ///< An unknown member is an error instead of being ignored.
+    /// Unless strict: a member of the wrong kind, at any depth, keeps the value that it held and is named in a warning,
+    /// where it would fail the whole read, so that a save loses no more than the value that is wrong. Null is of the
+    /// wrong kind for all but a text, which it leaves empty, and an optional, which it leaves empty too.
+    bool lenient = false;
     AssetResolver* assets = nullptr;
     ObjectLinker* objects = nullptr;
     const FieldPath* path = nullptr;  ///< Of the value being read; null for the document itself.
     /// A value read as another is not named in a warning: for a text that is only looked at now, and read for use
     /// later.
     bool quiet = false;
+    /// Unless null, counts the values that a read took for their defaults or left out, named or not.
+    std::size_t* defaulted = nullptr;
+
+    bool isLenient() const { return lenient && !strict; }
 
     /// The same context for a member or an element of the value, at `link`, which it must not outlive.
     FieldContext Within(const FieldPath& link) const {
@@ -52,8 +60,8 @@ template <class T>
 struct JsonCodec;
 
 /// Walks the list that a type gives in `void Fields(FieldVisitor& field)`, to read or write it. In reading, a missing
-/// member keeps its default, one of the wrong shape throws `JsonError`, and, unless strict, an `int` saturates and a
-/// bad element of a list costs only itself (see the codec of `std::vector`).
+/// member keeps its default, one of the wrong shape throws `JsonError` unless the read is lenient, and, unless strict,
+/// an `int` saturates and a bad element of a list costs only itself (see the codec of `std::vector`).
 class FieldVisitor {
 public:
     static FieldVisitor Reading(const Json& source, const FieldContext& context);
@@ -181,12 +189,28 @@ struct JsonCodec<T> {
 template <class T>
 concept ListScalar = OneOf<T, bool, int, unsigned, std::int64_t, float, double>;
 
-/// Reads one element of a list leniently: one that does not fit `T` (a fraction or a number beyond its range where a
-/// whole number belongs, or a value of another kind) is logged with its path and read as `T`'s default, which keeps
-/// the lists that pair up by position in step.
+/// Names, unless quiet, a value that a read took for `substitute` because it did not fit (`reason`), and counts it.
+void ReportDefaulted(const Json& value, const Json& substitute, std::string_view reason, const FieldContext& context);
+/// The same for a value that a read left out.
+void ReportLeftOut(const Json& value, std::string_view reason, const FieldContext& context);
+
+/// Reads one element of a list leniently: one that does not fit `T` (null, a fraction or a number beyond its range
+/// where a whole number belongs, or a value of another kind) is logged with its path and read as `T`'s default, which
+/// keeps the lists that pair up by position in step.
 template <class T>
 requires ListScalar<T> || std::same_as<T, std::string> T ReadListElement(const Json& element,
                                                                          const FieldContext& context);
+template <class T>
+T ReadListElement(const Json& element, const FieldContext& context) {
+    T value{};
+    try {
+        FromJson(element, value, context);
+    } catch (const JsonError& error) {
+        value = T{};
+        ReportDefaulted(element, ToJson(value, context), error.what(), context);
+    }
+    return value;
+}
 
 /// A record, or a shared one, which a list holds.
 template <class T>
@@ -199,33 +223,35 @@ requires(!requires { T::kIsAsset; }) constexpr bool kIsListRecord<std::shared_pt
 /// claim a key that the save never held.
 void SkipListElement(const Json& element, const FieldContext& context);
 
-/// Null reads as an empty list, and a null element is left out. Unless strict, an element of the wrong kind costs only
-/// itself: a number or a text is read as its default, and a record that is not an object is left out.
+/// Thrown by a lenient read for null where a list, a map or a record belongs, which it takes for damage.
+void RefuseNull(const Json& json, const FieldContext& context);
+
+/// Null reads as an empty list. Unless strict, an element of the wrong kind costs only itself: a record that is not an
+/// object is left out, and any other element is read as its default in its place. A null record is left out, named
+/// only by a lenient read, and a strict read leaves out any null element.
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& values, const FieldContext& context) {
-        values.clear();
-        if (json.isNull()) return;
+        RefuseNull(json, context);
+        if (json.isNull()) return values.clear();
         const Json::Array& elements = json.AsArray();
+        values.clear();
         values.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const Json& element = elements[i];
-            if (element.isNull()) continue;
             const FieldPath link{context.path, {}, i};
-            if constexpr (ListScalar<T> || std::same_as<T, std::string>) {
-                if (!context.strict) {
-                    values.push_back(ReadListElement<T>(element, context.Within(link)));
-                    continue;
-                }
-            } else if constexpr (kIsListRecord<T>) {
+            if (context.strict || kIsListRecord<T>) {
+                if (element.isNull() && !context.isLenient()) continue;
                 if (!context.strict && !element.isObject()) {
                     SkipListElement(element, context.Within(link));
                     continue;
                 }
+                T value{};
+                FromJson(element, value, context.Within(link));
+                values.push_back(std::move(value));
+            } else {
+                values.push_back(ReadListElement<T>(element, context.Within(link)));
             }
-            T value{};
-            FromJson(element, value, context.Within(link));
-            values.push_back(std::move(value));
         }
     }
     static Json Write(const std::vector<T>& values, const FieldContext& context) {
@@ -238,8 +264,10 @@ struct JsonCodec<std::vector<T>> {
 template <class T>
 struct JsonCodec<std::optional<T>> {
     static void Read(const Json& json, std::optional<T>& value, const FieldContext& context) {
-        value.reset();
-        if (!json.isNull()) FromJson(json, value.emplace(), context);
+        if (json.isNull()) return value.reset();
+        T read{};
+        FromJson(json, read, context);
+        value = std::move(read);
     }
     static Json Write(const std::optional<T>& value, const FieldContext& context) {
         return value ? ToJson(*value, context) : Json();
@@ -251,7 +279,9 @@ struct JsonCodec<std::optional<T>> {
 template <HasFields T>
 requires(!requires { T::kIsAsset; }) struct JsonCodec<std::shared_ptr<T>> {
     static void Read(const Json& json, std::shared_ptr<T>& value, const FieldContext& context) {
+        RefuseNull(json, context);
         if (json.isNull()) return;
+        static_cast<void>(json.AsObject());  // Makes no record for anything else.
         if (!value) value = std::make_shared<T>();
         FromJson(json, *value, context);
     }
@@ -260,28 +290,65 @@ requires(!requires { T::kIsAsset; }) struct JsonCodec<std::shared_ptr<T>> {
     }
 };
 
-/// A map with text keys is an object; any other is the parallel lists "keys" and "values", cut to the shorter.
+/// Reads a key or a value of a map's pair. A lenient read gives false, with a warning, for one that does not fit, and
+/// so costs only the pair.
+template <class T>
+bool ReadOfPair(const Json& json, T& value, const FieldContext& context) {
+    if (!context.isLenient()) {
+        FromJson(json, value, context);
+        return true;
+    }
+    try {
+        FromJson(json, value, context);
+        return true;
+    } catch (const JsonError& error) {
+        ReportLeftOut(json, error.what(), context);
+        return false;
+    }
+}
+
+/// A map with text keys is an object; any other is the parallel lists "keys" and "values", cut to the shorter, and a
+/// null value leaves out its pair.
 template <class Key, class Value>
 struct JsonCodec<OrderedMap<Key, Value>> {
     static void Read(const Json& json, OrderedMap<Key, Value>& map, const FieldContext& context) {
-        map.clear();
-        if (json.isNull()) return;
+        RefuseNull(json, context);
+        if (json.isNull()) return map.clear();
         if constexpr (std::same_as<Key, std::string>) {
-            for (const auto& [key, value] : json.AsObject()) {
+            const Json::Object& members = json.AsObject();
+            map.clear();
+            for (const auto& [key, value] : members) {
                 const FieldPath link{context.path, key};
-                FromJson(value, map[key], context.Within(link));
+                Value read{};
+                if (ReadOfPair(value, read, context.Within(link))) map[key] = std::move(read);
             }
         } else {
             Json keys, values;
             FieldVisitor field = FieldVisitor::Reading(json, context);
             field("keys", keys);
             field("values", values);
+            const FieldPath keyList{context.path, "keys"}, valueList{context.path, "values"};
+            if (context.isLenient()) {
+                for (const auto& [list, path] : {std::pair{&keys, &keyList}, {&values, &valueList}}) {
+                    if (list->isNull() || list->isArray()) continue;
+                    ReportDefaulted(*list, Json::Array{}, "it is no list", context.Within(*path));
+                    *list = Json::Array{};
+                }
+            }
+            map.clear();
             for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
-                if (values.AsArray()[i].isNull()) continue;
+                const FieldPath keyLink{&keyList, {}, i}, valueLink{&valueList, {}, i};
+                const Json& value = values.AsArray()[i];
+                if (value.isNull()) {
+                    if (context.isLenient()) ReportLeftOut(value, "it is null", context.Within(valueLink));
+                    continue;
+                }
                 Key key{};
-                FromJson(keys.AsArray()[i], key, context);
-                const FieldPath list{context.path, "values"}, link{&list, {}, i};
-                FromJson(values[i], map[key], context.Within(link));
+                Value read{};
+                if (ReadOfPair(keys.AsArray()[i], key, context.Within(keyLink)) &&
+                    ReadOfPair(value, read, context.Within(valueLink))) {
+                    map[key] = std::move(read);
+                }
             }
         }
     }

@@ -50,8 +50,7 @@ TEST_F(ArchiveTest, AStoredQueueOfStatisticsKeepsItsNewestRecords) {
 }
 
 TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
-    for (const std::string text : {R"({"bind_platform_id":"account-4711","_logCacheList":[)",
-                                   R"({"bind_platform_id":"account-4711","_logCacheList":7})", "[1]"}) {
+    for (const std::string text : {R"({"bind_platform_id":"account-4711","_logCacheList":[)", "[1]"}) {
         Prefs().SetString(kSaveKey, text);
         const auto record = VArchiveModule::LoadStored<VArchiveModule>();
         EXPECT_EQ(record->bind_platform_id, "");
@@ -62,6 +61,29 @@ TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
         EXPECT_FALSE(logs().Contains(kId));
         EXPECT_THAT(logs().Take(LogLevel::Error), ElementsAre(HasSubstr("整个存档丢失 error:")));
     }
+}
+
+TEST_F(ArchiveTest, AValueOfTheWrongKindKeepsItsDefaultAndTheTextIsKeptAsideOnce) {
+    const std::string text = R"({"bind_platform_id":"account-4711","_logCacheList":7,)"
+                             R"("_userPropertiesKeyList":[null,"b"],"_userPropertiesValueList":["1","2"]})";
+    Prefs().SetString(kSaveKey, text);
+    const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+    EXPECT_EQ(record->bind_platform_id, kId);
+    EXPECT_THAT(record->logCacheList(), testing::IsEmpty());
+    // The keys and the values stay paired.
+    EXPECT_THAT(record->userPropertiesKeyList(), ElementsAre("", "b"));
+    EXPECT_THAT(record->userPropertiesValueList(), ElementsAre("1", "2"));
+    EXPECT_THAT(logs().Take(LogLevel::Warning),
+                ElementsAre(testing::StartsWith("_userPropertiesKeyList[0] null is read as \"\""),
+                            testing::StartsWith("_logCacheList 7 is read as []"), HasSubstr("2 个值")));
+    EXPECT_EQ(Prefs().GetString("Unreadable_archive_" + VTools::CalculateMD5Hash(text)), text);
+    EXPECT_FALSE(logs().Contains(kId));
+
+    // The next write stores the record as read.
+    record->SaveAll();
+    RestartRuntime();
+    EXPECT_EQ(VArchiveModule::LoadStored<VArchiveModule>()->bind_platform_id, kId);
+    EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST_F(ArchiveTest, AFailedWriteIsAnErrorAndNotASuccess) {

@@ -31,6 +31,7 @@
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
+#include "tests/support/json_path.h"
 
 namespace Menagerie {
 namespace {
@@ -42,6 +43,8 @@ std::string SaveOfList(const std::string& list, const Json& entries) {
     const bool isCollection = list != "_mBluePrintDatas";
     return Json(Json::Object{{list, isCollection ? Json(Json::Object{{"_dataList", entries}}) : entries}}).Dump();
 }
+
+constexpr int kTelltaleTickets = 4711;
 
 TEST_F(SaveTest, ReadsBackToTheSameJson) {
     Do("item 10002 1234");
@@ -62,21 +65,226 @@ TEST_F(SaveTest, MissingMembersTakeDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_THAT(logs().errors(), testing::IsEmpty());
 }
 
+std::string AsideKey(const std::string& text) {
+    return fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text));
+}
+
 TEST_F(SaveTest, AnUnreadableOneIsSetAsideAndTheGameStartsAfresh) {
     const int freshGold = M::ItemModule().GetGold();
-    for (const std::string text :
-         {"{broken", "[1, 2]", R"({"_itemDict": 5})",
-          R"({"_itemDict": {"_dataList": [{"_key": 10001, "_num": 7}]}, "_sevendayLogin": "x"})"}) {
+    for (const std::string text : {"{broken", "[1, 2]"}) {
         SCOPED_TRACE(text);
         LoadSave(text);
         EXPECT_EQ(M::ItemModule().GetGold(), freshGold);
         EXPECT_THAT(logs().Take(LogLevel::Error), testing::Contains(testing::StartsWith("整个存档丢失")));
 
         Load();
-        EXPECT_EQ(
-            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
-            text);
+        EXPECT_EQ(Prefs().GetString(AsideKey(text)), text);
     }
+}
+
+TEST_F(SaveTest, AValueOfTheWrongKindAtAnyDepthCostsOnlyItselfAndTheTextIsKeptAsideOnce) {
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    const Json save = Json::Parse(M::Archive().ToJsonText());
+    const Json::Array& scenes = save["_sceneDict"]["_dataList"].AsArray();
+    const auto built =
+        std::ranges::find_if(scenes, [](const Json& scene) { return scene["_buildingDict"]["_dataList"].size() > 0; });
+    ASSERT_NE(built, scenes.end());
+    const std::string building =
+        fmt::format("_sceneDict._dataList[{}]._buildingDict._dataList[0]", built - scenes.begin());
+    const std::vector<std::pair<std::string, Json>> cases = {
+        {"_itemDict._dataList[0]._num", "50"},
+        {"_itemDict._dataList[0]._num", Json()},
+        {"_itemDict._dataList[0]._num", true},
+        {"_itemDict._dataList[0]._num", Json::Array{50}},
+        {"_guideDict._dataList[0]._isArchived", Json()},
+        {"_guideDict._dataList[0]._triggerValues", "x"},
+        {"_openDict._dataList[0]._opened", 1},
+        {"_sceneDict._dataList[0].lastestCameraDistance", "far"},
+        {building + "._latestPos", Json()},
+        {"_achievementDict._dataList[0]._dataTriggered", "yes"},
+        {"_sevendayLogin", "x"},
+        {"_itemDict", 5},
+    };
+    for (const auto& [path, value] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value.Dump()));
+        Json damaged = save;
+        Testing::At(damaged, path) = value;
+        const std::string text = damaged.Dump();
+        LoadSave(text);
+        if (path != "_itemDict") {
+            EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
+        }
+        EXPECT_EQ(logs().Count(fmt::format("{} {} is read as ", path, value.Dump())), 1);
+        EXPECT_EQ(Prefs().GetString(AsideKey(text)), text);
+        EXPECT_THAT(logs().Take(LogLevel::Error), testing::IsEmpty());
+    }
+
+    // The mended record is written, and read again without another copy.
+    logs().Take(LogLevel::Warning);
+    Load();
+    EXPECT_FALSE(logs().Contains("原文已另存"));
+}
+
+TEST_F(SaveTest, ANullInAListOfNumbersOrTextsKeepsItsPlaceAndPairedListsStayPaired) {
+    std::vector<int> packs;
+    for (const SalesRowData& row : V::Rows<SalesRowData>() | std::views::take(2)) packs.push_back(row.key);
+    ASSERT_EQ(packs.size(), 2u);
+    Json save = Json::Parse(M::Archive().ToJsonText());
+    save.Set("_mahjongLevelRecord", Json::Object{{"_rowIdRecord", Json::Array{Json(), 10021, 10031}},
+                                                 {"_rowDataPlayCount", Json::Array{1, 2, 3}}});
+    Json& group = Testing::At(save, "_saleGroupArgsDict._dataList[0]");
+    group.Set("buyListKey", Json::Array{Json(), packs[0], packs[1]});
+    group.Set("buyListCount", Json::Array{1, 2, 3});
+    save.Set("_userPropertiesKeyList", Json::Array{Json(), "first_purchase_time"});
+    save.Set("_userPropertiesValueList", Json::Array{"7", "2026-03-02 09:00:00"});
+
+    const auto record = Make<MArchive>();
+    EXPECT_EQ(record->ReadJson(save.Dump()), 3u);
+    record->MendAfterReading();
+    const MMahjongLevelPlayCountRecord& plays = record->mahjongLevelRecord();
+    EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10021), 2);
+    EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10031), 3);
+    const auto sales = record->saleGroupArgsDict().GetSaleGroupArgs(group["groupId"].AsInt());
+    EXPECT_EQ(sales->GetPackBoughtCount(packs[0]), 2);
+    EXPECT_EQ(sales->GetPackBoughtCount(packs[1]), 3);
+    EXPECT_THAT(record->userPropertiesKeyList(), testing::ElementsAre("", "first_purchase_time"));
+    EXPECT_THAT(record->userPropertiesValueList(), testing::ElementsAre("7", "2026-03-02 09:00:00"));
+    const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+    for (const char* path : {"_mahjongLevelRecord._rowIdRecord[0]", "_saleGroupArgsDict._dataList[0].buyListKey[0]",
+                             "_userPropertiesKeyList[0]"}) {
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [&](const std::string& line) {
+                                            return line.starts_with(fmt::format("{} null is read as ", path));
+                                        }),
+                  1)
+            << path;
+    }
+}
+
+/// Each value of a document by its path, as a warning names it, once for each place that the record declares: the
+/// first element of a list stands for the others. `holds` tells of each declared list whether it held anything.
+void CollectDeclarations(const Json& json, const std::string& path, const std::string& declared,
+                         std::map<std::string, std::string>& paths, std::map<std::string, bool>& holds) {
+    if (!path.empty()) paths.try_emplace(declared, path);
+    if (json.isArray()) {
+        holds[declared] = holds[declared] || json.size() > 0;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            CollectDeclarations(json[i], fmt::format("{}[{}]", path, i), declared + "[]", paths, holds);
+        }
+    }
+    if (json.isObject()) {
+        for (const auto& [name, member] : json.AsObject()) {
+            const auto join = [&](const std::string& above) { return above.empty() ? name : above + "." + name; };
+            CollectDeclarations(member, join(path), join(declared), paths, holds);
+        }
+    }
+}
+
+/// Null, text, number, truth value, list, object.
+int KindOf(const Json& json) {
+    return json.isNull() ? 0 : json.isString() ? 1 : json.isNumber() ? 2 : json.isBool() ? 3 : json.isArray() ? 4 : 5;
+}
+
+/// Whether `path` is `within` or lies inside it.
+bool IsWithin(std::string_view path, std::string_view within) {
+    return path.starts_with(within) &&
+           (path.size() == within.size() || path[within.size()] == '.' || path[within.size()] == '[');
+}
+
+TEST_F(SaveTest, EveryDeclaredFieldOfTheWrongKindCostsOnlyItselfAndIsNamedOnce) {
+    constexpr int kSection = 3;
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    M::Archive().SetPopRateSection(kSection);
+    Json save = Json::Parse(M::Archive().ToJsonText());
+    // What a fresh game leaves empty.
+    const int dailyTask = V::Rows<DailytaskRowData>().front().key;
+    const int pack = V::Rows<SalesRowData>().front().key;
+    for (const auto& [path, list] : std::vector<std::pair<std::string, Json>>{
+             {"_logCacheList", Json::Array{"a=1"}},
+             {"_nonConsumableProduct", Json::Array{"blueprint"}},
+             {"_adjustTokenRecord._persistenceTokenRecordList", Json::Array{"t1"}},
+             {"_adjustTokenRecord._dailyTokenRecordList", Json::Array{"t2"}},
+             {"_hopperRecord.sentEventList", Json::Array{"e"}},
+             {"_mahjongLevelRecord._rowIdRecord", Json::Array{10011}},
+             {"_mahjongLevelRecord._rowDataPlayCount", Json::Array{3}},
+             {"_mDailyTaskSaveData._todayTaskSave", Json::Array{Json::Object{{"rowKey", dailyTask}}}},
+             {"_mDailyTaskSaveData._lastTaskReward", Json::Array{dailyTask}},
+             {"_saleGroupArgsDict._dataList[0].waitingPopKey", Json::Array{pack}},
+             {"_saleGroupArgsDict._dataList[0].buyListKey", Json::Array{pack}},
+             {"_saleGroupArgsDict._dataList[0].buyListCount", Json::Array{1}},
+         }) {
+        if (Testing::At(save, path).size() == 0) Testing::At(save, path) = list;
+    }
+    // Writing visits every declared field, so the record's own text names them all.
+    save = ToJson(*[&] {
+        const auto base = Make<MArchive>();
+        base->ReadJson(save.Dump());
+        return base;
+    }());
+    std::map<std::string, std::string> paths;
+    std::map<std::string, bool> holds;
+    CollectDeclarations(save, "", "", paths, holds);
+    for (const auto& [declared, holdsAny] : holds)
+        EXPECT_TRUE(holdsAny) << declared << " is empty: give the save above an entry";
+
+    const std::string tickets = [&] {
+        const Json::Array& items = save["_itemDict"]["_dataList"].AsArray();
+        const auto found = std::ranges::find_if(
+            items, [](const Json& item) { return item["_key"].AsInt() == static_cast<int>(EItem::TICKET); });
+        return fmt::format("_itemDict._dataList[{}]", found - items.begin());
+    }();
+    struct Marker {
+        std::string path;
+        std::string record;  ///< Whose key makes it what it is.
+        std::function<int(MArchive&)> read;
+        int expected;
+    };
+    const std::vector<Marker> markers = {
+        {tickets + "._num", tickets,
+         [](MArchive& record) {
+             const auto item = record.itemDict().GetData(static_cast<int>(EItem::TICKET));
+             return item ? item->num : 0;
+         },
+         kTelltaleTickets},
+        {"_popRateSection", "_popRateSection", [](MArchive& record) { return record.PopRateSection(); }, kSection},
+    };
+    const std::vector<Json> kinds = {Json(), "x", 7, true, Json::Array{7}, Json::Object{{"x", 7}}};
+    std::vector<std::string> faults;
+    int planted = 0;
+    for (const auto& [declared, path] : paths) {
+        const int own = KindOf(Testing::At(save, path));
+        ASSERT_NE(own, 0) << path << " is null: give the save above a value there";
+        for (const Json& kind : kinds) {
+            // Null is also how an empty text is written.
+            if (KindOf(kind) == own || (own == 1 && kind.isNull())) continue;
+            ++planted;
+            const std::string plant = fmt::format("{} = {}", path, kind.Dump());
+            Json damaged = save;
+            Testing::At(damaged, path) = kind;
+            const auto record = Make<MArchive>();
+            try {
+                if (const std::size_t defaulted = record->ReadJson(damaged.Dump()); defaulted != 1) {
+                    faults.push_back(fmt::format("{}: {} values read as others", plant, defaulted));
+                }
+            } catch (const std::exception& error) {
+                faults.push_back(fmt::format("{}: {}", plant, error.what()));
+                continue;
+            }
+            record->MendAfterReading();
+            for (const Marker& marker : markers) {
+                if (IsWithin(marker.path, path) || path == marker.record + "._key") continue;
+                if (marker.read(*record) != marker.expected)
+                    faults.push_back(fmt::format("{}: {} is lost", plant, marker.path));
+            }
+            const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+            const auto named = std::ranges::count_if(warnings, [&](const std::string& line) {
+                return line.starts_with(fmt::format("{} {} is ", path, kind.Dump()));
+            });
+            if (named != 1) faults.push_back(fmt::format("{}: named {} times", plant, named));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " of " << planted << " planted values";
+    EXPECT_THAT(logs().Take(LogLevel::Error), testing::IsEmpty());
 }
 
 TEST_F(SaveTest, AFarAdvancedOneAsksForTheSecondAssetBatch) {

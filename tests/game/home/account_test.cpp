@@ -14,6 +14,7 @@
 #include "platform/io/preferences.h"
 #include "platform/services/social_login.h"
 #include "tests/game/home/home_test.h"
+#include "tests/support/json_path.h"
 #include "tools/backend/server.h"
 #include "tools/drive/ui_survey.h"
 
@@ -24,15 +25,7 @@ constexpr int kRewardDollars = 500;
 constexpr int kFailedText = 100410;
 constexpr int kTelltaleTickets = 4711;
 
-/// The value at a path such as "_playerSegment._conditionList[0]".
-Json& At(Json& json, std::string_view path) {
-    Json* at = &json;
-    for (const std::string& step : Text::Split(Text::Replace(std::string(path), "[", ".["), '.')) {
-        at = step.starts_with('[') ? &at->AsArray().at(std::stoul(step.substr(1))) : at->Find(step);
-        if (!at) throw std::runtime_error(fmt::format("the save has no {}", path));
-    }
-    return *at;
-}
+using Testing::At;
 
 class AccountTest : public HomeTest {
 protected:
@@ -232,7 +225,7 @@ TEST_F(AccountTest, ACloudCopyWithAnEndlessCrowdIsTakenAndStartsEveryTime) {
     EXPECT_THAT(logs().warnings(), testing::Contains(testing::HasSubstr("]._preTouristLimit 2147483647 lies outside")));
 }
 
-TEST_F(AccountTest, ABadElementInAListCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
+TEST_F(AccountTest, ABadValueCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
     SetCount(EItem::TICKET, kTelltaleTickets);
     Json save = Json::Parse(M::Archive().ToJsonText());
     save.Set("_playerSegment", Json::Object{{"_conditionList", Json::Array{1, 2, 3, 4, 5}},
@@ -259,6 +252,8 @@ TEST_F(AccountTest, ABadElementInAListCostsOnlyItselfInAStoredSaveAndInACloudCop
         {"_nonConsumableProduct[0]", 7, "is read as \"\""},
         {"_logCacheList[1]", Json::Array{"b=2"}, "is read as \"\""},
         {"_adjustTokenRecord._persistenceTokenRecordList[0]", true, "is read as \"\""},
+        {"_mahjongLevelRecord._rowDataPlayCount[1]", Json()},
+        {"_sevendayLogin", "x", "is read as 1"},
         {"_guideDict._dataList[0]", 10001, "is left out"},
         {"_mDailyTaskSaveData._todayTaskSave[0]", "x", "is left out"},
     };

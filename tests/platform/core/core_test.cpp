@@ -7,6 +7,7 @@
 #include "platform/core/keep_in_range.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "tests/support/json_path.h"
 #include "tests/support/platform_test.h"
 
 namespace Platform {
@@ -114,12 +115,15 @@ TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOnlyItself) {
              {"true", "inner"},
              {"[1]", "inner"},
              {"{}", "inner"},
+             {"null", "inner"},
              {"2", "flags"},
              {"\"yes\"", "flags"},
+             {"null", "flags"},
              {"5", "words"},
              {"false", "words"},
              {"[\"c\"]", "words"},
              {"{}", "words"},
+             {"null", "words"},
              {"5", "records"},
              {"\"x\"", "records"},
              {"[{}]", "records"},
@@ -151,8 +155,95 @@ TEST_F(CoreTest, ALenientReadCostsABadElementOfAListOnlyItself) {
         EXPECT_EQ(quiet.words, record.words);
         EXPECT_EQ(quiet.records.size(), record.records.size());
         EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
-        EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError);
+        // A strict read leaves out a null element.
+        if (std::string_view(element) != "null") {
+            EXPECT_THROW(FromJson(Json::Parse(text), record, {.strict = true}), JsonError);
+        }
     }
+}
+
+TEST_F(CoreTest, ALenientReadKeepsWhatAMemberOfTheWrongKindHeldAtAnyDepthAndNamesIt) {
+    struct Deep {
+        int count = 7;
+        std::vector<int> kept{9, 9};
+        std::optional<int> maybe = 3;
+        Record inner;
+        std::shared_ptr<Record> shared = std::make_shared<Record>();
+        std::shared_ptr<Record> absent;
+        std::vector<Record> records;
+        void Fields(FieldVisitor& field) {
+            field("count", count);
+            field("kept", kept);
+            field("maybe", maybe);
+            field("inner", inner);
+            field("shared", shared);
+            field("absent", absent);
+            field("records", records);
+        }
+    };
+    const Json good = Json::Parse(
+        R"({"count":1,"kept":[1,2],"maybe":4,"inner":{"ticks":5,"share":0.25,"list":[6],)"
+        R"("names":{"keys":[1,2],"values":["a","b"]}},"shared":{"ticks":8,"share":0.5,"list":[],)"
+        R"("names":{"keys":[],"values":[]}},"absent":{"ticks":9,"share":0.5,"list":[],"names":{"keys":[],"values":[]}},"records":[{"ticks":1,"share":0.5,"list":[],"names":{"keys":[],"values":[]}},)"
+        R"({"ticks":2,"share":0.75,"list":[],"names":{"keys":[],"values":[]}}]})");
+    Json whole = good;
+    const Json fresh = ToJson(Record{});
+    struct Case {
+        const char* path;
+        Json bad;
+        const char* read;  ///< Where it shows; the same path unless that is a pair of a map.
+        Json expected;
+    };
+    for (const auto& [path, bad, read, expected] : {
+             Case{"count", "x", "count", 7},
+             {"count", Json(), "count", 7},
+             {"kept", Json::Object{}, "kept", Json::Array{9, 9}},
+             {"kept", Json(), "kept", Json::Array{9, 9}},
+             {"kept[0]", Json(), "kept", Json::Array{0, 2}},
+             {"maybe", "4", "maybe", 3},
+             {"inner", 5, "inner", fresh},
+             {"inner", Json(), "inner", fresh},
+             {"inner.share", true, "inner.share", 0.5},
+             {"inner.list", "x", "inner.list", Json::Array{}},
+             {"inner.names", Json::Array{1}, "inner.names", fresh["names"]},
+             {"inner.names.keys[0]", "x", "inner.names",
+              Json::Object{{"keys", Json::Array{2}}, {"values", Json::Array{"b"}}}},
+             {"inner.names.values[1]", Json::Array{}, "inner.names",
+              Json::Object{{"keys", Json::Array{1}}, {"values", Json::Array{"a"}}}},
+             {"inner.names.keys", 5, "inner.names", fresh["names"]},
+             {"inner.names.values[0]", Json(), "inner.names",
+              Json::Object{{"keys", Json::Array{2}}, {"values", Json::Array{"b"}}}},
+             {"shared", Json(), "shared", fresh},
+             {"absent", 5, "absent", Json()},
+             {"shared.ticks", "8", "shared.ticks", 0},
+             {"records[1].share", "x", "records[1].share", 0.5},
+         }) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, bad.Dump()));
+        Json damaged = good;
+        Testing::At(damaged, path) = bad;
+        for (const bool quiet : {false, true}) {
+            Deep record;
+            std::size_t defaulted = 0;
+            FromJson(damaged, record, {.lenient = true, .quiet = quiet, .defaulted = &defaulted});
+            Json json = ToJson(record);
+            EXPECT_EQ(Testing::At(json, read), expected);
+            Testing::At(json, read) = Testing::At(whole, read);
+            EXPECT_EQ(json, good);  // Nothing else is lost.
+            EXPECT_EQ(defaulted, 1u);
+            if (quiet) {
+                EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+            } else {
+                EXPECT_THAT(logs().Take(LogLevel::Warning),
+                            ElementsAre(testing::StartsWith(fmt::format("{} {} is ", path, bad.Dump()))));
+            }
+        }
+    }
+
+    // A number that is only brought into range is not counted as read as another.
+    Deep record;
+    std::size_t defaulted = 0;
+    FromJson(Json::Parse(R"({"count":1e300})"), record, {.lenient = true, .quiet = true, .defaulted = &defaulted});
+    EXPECT_EQ(defaulted, 0u);
 }
 
 TEST_F(CoreTest, ALenientReadBringsAnyNumberIntoAWholeFieldAndNamesIt) {
