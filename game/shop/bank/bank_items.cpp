@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kPictureStartY = -60;
 constexpr float kPictureSpringSeconds = 0.8f;
+/// The rosette's "{0}% off", worded as on the sale packs.
+constexpr int kDiscountText = 900003;
 
 /// Shows the holder with that text, or hides it for an id that names none.
 void ShowCaption(const Image& holder, Label& label, int textID) {
@@ -123,7 +125,7 @@ MBankMiddleItem::MBankMiddleItem(const Ref<Node>& parent, const ProductRowData& 
     const Ref<MBankMiddleItemView> view = gameobject()->Get<MBankMiddleItemView>();
     view->dollar_text->SetText(std::to_string(row.dollar));
     view->off_recttransform->node().SetActive(row.tagnameid < 0);
-    view->off_label->SetText(fmt::format("{}%\nOFF", -row.tagnameid));
+    view->off_label->SetText(VTools::GetLanguageText(kDiscountText, -row.tagnameid));
     view->oldprice_label->node().SetActive(row.oldDollar > 0);
     view->oldprice_label->SetText(std::to_string(row.oldDollar));
 }

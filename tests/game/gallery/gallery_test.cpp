@@ -268,6 +268,7 @@ void GalleryTest::VisitGrownPark() {
     Do("key back");
 
     Tap("MHomePanel/building");
+    Look("MBuildingPanel", "catalogue_animals_grown");
     Tap("type_2");
     Look("MBuildingPanel", "catalogue_shops");
     Tap("type_3");

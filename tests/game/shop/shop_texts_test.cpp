@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/core/e_player_prefs.h"
 #include "game/shop/bank/m_bank_panel.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
@@ -24,6 +26,18 @@ protected:
         RunSeconds(1);
         Shot(fmt::format("{}_{}", name, static_cast<int>(GetParam())));
         ExpectTextsFit();
+    }
+
+    /// The texts of the labels of that name, without their figures.
+    static std::set<std::string> WordingsOf(std::string_view name) {
+        std::set<std::string> wordings;
+        for (const Drive::UiNode& each : Drive::SurveyUi()) {
+            if (each.kind != "label" || each.name != name) continue;
+            std::string wording = each.text;
+            std::erase_if(wording, [](char c) { return c >= '0' && c <= '9'; });
+            wordings.insert(wording);
+        }
+        return wordings;
     }
 };
 
@@ -60,6 +74,21 @@ TEST_P(ShopTextsTest, FitTheirBoxes) {
     }
     MSalePackPanel::PopSalePackUIByKey();
     Check("packs");
+}
+
+TEST_P(ShopTextsTest, DiscountsReadAlikeOnDollarCardsAndPacks) {
+    SetCount(EItem::GAMESTAGE, 30);
+    V::UIModule().OpenPanel<MBankPanel>();
+    RunFrames();
+    const std::set<std::string> onCards = WordingsOf("off_text");
+    ASSERT_THAT(onCards, testing::SizeIs(1));
+
+    M::Archive().saleGroupArgsDict().GetSaleGroupArgs(V::RowData<SalesRowData>(10001)->saleGroup)->waitingPopKey = {
+        10001};
+    ASSERT_EQ(M::SalePackModule().TryPopSalePack(), 10001);
+    MSalePackPanel::PopSalePackUIByKey();
+    RunSeconds(1);
+    EXPECT_EQ(onCards, WordingsOf("offsale"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, ShopTextsTest,
