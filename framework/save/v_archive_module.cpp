@@ -1,6 +1,7 @@
 #include "framework/save/v_archive_module.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/assets/loading/v_scene_load_module.h"
 #include "framework/core/e_player_prefs.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr std::string_view kSaveKey = EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2;
 constexpr char kPlatformMember[] = "bind_platform_name";
 constexpr char kIdMember[] = "bind_platform_id";
+/// What a warning of the read never shows.
+constexpr std::array<std::string_view, 2> kAccountMembers{kPlatformMember, kIdMember};
 constexpr char kCloudFileSuffix[] = ".es3";
 
 std::string LaunchTimesKey() {
@@ -71,7 +74,8 @@ void VArchiveModule::Fields(FieldVisitor& field) {
 
 std::size_t VArchiveModule::ReadJson(const std::string& json, bool quietly) {
     std::size_t defaulted = 0;
-    FromJson(Json::Parse(json), *this, FieldContext{.lenient = true, .quiet = quietly, .defaulted = &defaulted});
+    FromJson(Json::Parse(json), *this,
+             FieldContext{.lenient = true, .quiet = quietly, .defaulted = &defaulted, .hidden = kAccountMembers});
 
     // The statistics walk the two lists side by side from the start, before the record is mended.
     const std::size_t pairs = std::min(_userPropertiesKeyList.size(), _userPropertiesValueList.size());

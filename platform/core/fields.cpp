@@ -113,6 +113,18 @@ std::string PathText(const FieldContext& context) {
     return context.path ? context.path->ToString() : "[]";
 }
 
+bool IsHidden(const FieldContext& context) {
+    for (const FieldPath* link = context.path; link; link = link->parent) {
+        if (!link->name.empty() && std::ranges::find(context.hidden, link->name) != context.hidden.end()) return true;
+    }
+    return false;
+}
+
+/// A value as the warnings of that context show it.
+std::string Shown(const Json& value, const FieldContext& context) {
+    return IsHidden(context) ? std::string("(hidden)") : Shortened(value);
+}
+
 void AppendPath(const FieldPath& link, std::string& text) {
     if (link.parent) AppendPath(*link.parent, text);
     if (link.name.empty()) {
@@ -154,13 +166,14 @@ template std::string ReadListElement<std::string>(const Json&, const FieldContex
 void ReportDefaulted(const Json& value, const Json& substitute, std::string_view reason, const FieldContext& context) {
     if (context.defaulted) ++*context.defaulted;
     if (context.quiet) return;
-    Log::Warning("{} {} is read as {}: {}", PathText(context), Shortened(value), Shortened(substitute), reason);
+    Log::Warning("{} {} is read as {}: {}", PathText(context), Shown(value, context), Shown(substitute, context),
+                 reason);
 }
 
 void ReportLeftOut(const Json& value, std::string_view reason, const FieldContext& context) {
     if (context.defaulted) ++*context.defaulted;
     if (context.quiet) return;
-    Log::Warning("{} {} is left out: {}", PathText(context), Shortened(value), reason);
+    Log::Warning("{} {} is left out: {}", PathText(context), Shown(value, context), reason);
 }
 
 void SkipListElement(const Json& element, const FieldContext& context) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,9 @@ struct FieldContext {
     bool quiet = false;
     /// Unless null, counts the values that a read took for their defaults or left out, named or not.
     std::size_t* defaulted = nullptr;
+    /// Members whose values, and whatever lies within them, a warning names by their path alone, such as an account's
+    /// id, which would otherwise reach the log in the clear.
+    std::span<const std::string_view> hidden;
 
     bool isLenient() const { return lenient && !strict; }
 

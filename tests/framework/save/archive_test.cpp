@@ -86,6 +86,20 @@ TEST_F(ArchiveTest, AValueOfTheWrongKindKeepsItsDefaultAndTheTextIsKeptAsideOnce
     EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
 }
 
+TEST_F(ArchiveTest, AnAccountOfTheWrongKindIsNamedInTheLogButNotShown) {
+    for (const char* text : {R"({"bind_platform_name":"guest","bind_platform_id":90210471})",
+                             R"({"bind_platform_name":["guest-90210471"],"bind_platform_id":{"id":"90210471"}})"}) {
+        SCOPED_TRACE(text);
+        Prefs().SetString(kSaveKey, text);
+        const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+        EXPECT_TRUE(record->bind_platform_id.empty());
+        EXPECT_TRUE(logs().Contains("bind_platform_id (hidden) is read as (hidden)"));
+        EXPECT_FALSE(logs().Contains("90210471"));
+        logs().Take(LogLevel::Warning);
+        RestartRuntime();
+    }
+}
+
 TEST_F(ArchiveTest, AFailedWriteIsAnErrorAndNotASuccess) {
     V::SetLogEnable(true);
     const auto record = Make<VArchiveModule>();
