@@ -14,9 +14,11 @@
 namespace Menagerie {
 
 /// Times each launch of the game on the package, each on a data folder of its own, from the start to the start
-/// screen's Play. `prepare` runs before each, once the preferences are open.
+/// screen's Play. `prepare` runs before each, once the preferences are open; `didItsWork`, if given, tells after each
+/// whether the launch did what the case measures.
 inline void TimeLaunchesUntilPlay(benchmark::State& state, const std::string& package,
-                                  const std::function<void()>& prepare = {}) {
+                                  const std::function<void()>& prepare = {},
+                                  const std::function<bool()>& didItsWork = {}) {
     for (auto _ : state) {
         const Testing::TempFolder data;
         Drive::Session session(Drive::Options{.dataFolder = data.path(), .packageFolder = package});
@@ -28,6 +30,7 @@ inline void TimeLaunchesUntilPlay(benchmark::State& state, const std::string& pa
             return state.SkipWithError("the start screen never offered Play");
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (didItsWork && !didItsWork()) return state.SkipWithError("the launch did not do what the case measures");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/shop/sales/m_sale_group_factory.h"
 
+#include <unordered_map>
+
 #include "framework/tables/building_tables.h"
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
@@ -88,25 +90,35 @@ public:
 private:
     void EndPackTimeCallBack() override { Rescan(); }
 
+    /// As a change to the saved level of each building that a row names, in the order of their first rows. A building
+    /// is checked once, with its own rows only: those are the rows that a change to it can bring on.
     void Rescan() {
+        std::vector<int> buildings;
+        std::unordered_map<int, std::vector<const SalesRowData*>> rowsOf;
         for (const SalesRowData* row : GetSegmentSaleList()) {
-            if (!row->appearValue.empty()) CheckSavedBuilding(row->appearValue.front());
+            if (row->appearValue.empty()) continue;
+            const auto [rows, isNew] = rowsOf.try_emplace(row->appearValue.front());
+            if (isNew) buildings.push_back(row->appearValue.front());
+            rows->second.push_back(row);
         }
+        for (const int key : buildings) CheckSavedBuilding(key, rowsOf.at(key));
     }
 
-    void CheckSavedBuilding(int key) {
+    void CheckSavedBuilding(int key, const std::vector<const SalesRowData*>& packs) {
         const BuildingRowData* row = V::RowData<BuildingRowData>(key);
         if (!row) return Log::Error("索引BuildUnlock = {}不存在", key);
 
         const auto scene = M::Archive().scenDict().GetData(row->scenID);
         const auto building = scene ? scene->buildingDict().GetData(key) : nullptr;
-        if (building) _mSalePackModule_onBuildingLevelChange(key, building->dataLevel());
+        if (building) QueuePacksWhere(packs, IsBroughtOnBy(key, building->dataLevel()));
     }
 
-    void _mSalePackModule_onBuildingLevelChange(int key, int level) {
-        QueuePacksWhere([=](const std::vector<int>& appearValue) {
+    void _mSalePackModule_onBuildingLevelChange(int key, int level) { QueuePacksWhere(IsBroughtOnBy(key, level)); }
+
+    static std::function<bool(const std::vector<int>&)> IsBroughtOnBy(int key, int level) {
+        return [=](const std::vector<int>& appearValue) {
             return appearValue.size() >= 2 && appearValue[0] == key && appearValue[1] <= level;
-        });
+        };
     }
 };
 

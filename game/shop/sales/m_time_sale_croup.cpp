@@ -1,5 +1,7 @@
 #include "game/shop/sales/m_time_sale_croup.h"
 
+#include <unordered_set>
+
 #include "framework/tables/service_tables.h"
 #include "framework/tables/table_rows.h"
 #include "game/foundation/events/m_heart_beat_module.h"
@@ -17,6 +19,38 @@ bool Holds(const std::vector<int>& list, int value) {
 }
 
 }  // namespace
+
+/// A group's queue and bought counts while packs are being queued, found through an index that each builds at its first
+/// look-up. It lives no longer than one round of queueing, in which only it changes the queue and nothing the counts.
+class MTimeSaleCroup::Queueing {
+public:
+    explicit Queueing(MSaleGroupArgs& args) : _args(args) {}
+
+    void TryToAdd(int key, int limit) {
+        if (key == _args.showingKey || IsQueued(key)) return;
+        if (limit > 0 && BoughtCount(key) >= limit) return;
+
+        _args.waitingPopKey.push_back(key);
+        _queued->insert(key);
+        if (MSalePackModule::LOGOPEN) Log::Info("新增待显示礼包key = {}", key);
+    }
+
+private:
+    bool IsQueued(int key) {
+        if (!_queued) _queued.emplace(_args.waitingPopKey.begin(), _args.waitingPopKey.end());
+        return _queued->contains(key);
+    }
+
+    int BoughtCount(int key) {
+        if (!_boughtCounts) _boughtCounts = _args.GetPackBoughtCounts();
+        const auto found = _boughtCounts->find(key);
+        return found != _boughtCounts->end() ? found->second : 0;
+    }
+
+    MSaleGroupArgs& _args;
+    std::optional<std::unordered_set<int>> _queued;
+    std::optional<std::unordered_map<int, int>> _boughtCounts;
+};
 
 MTimeSaleCroup::MTimeSaleCroup(MSalePackModule& module, std::shared_ptr<MSaleGroupArgs> args)
     : MSaleGroup(std::move(args)), _mSalePackModule(module) {
@@ -38,31 +72,27 @@ const std::vector<const SalesRowData*>& MTimeSaleCroup::GetSegmentSaleList() {
     const Segment_configRowData* segment = segments.segmentRow();
     if (!segment) return _realUsedList;
 
+    const std::unordered_set<int> offered(segment->sales_segment_key.begin(), segment->sales_segment_key.end());
     for (const SalesRowData& row : V::Rows<SalesRowData>()) {
-        if (row.saleGroup == _mSaleGroupArgs->groupId && Holds(segment->sales_segment_key, row.key)) {
-            _realUsedList.push_back(&row);
-        }
+        if (row.saleGroup == _mSaleGroupArgs->groupId && offered.contains(row.key)) _realUsedList.push_back(&row);
     }
     return _realUsedList;
 }
 
 void MTimeSaleCroup::QueuePacksWhere(const std::function<bool(const std::vector<int>&)>& isTriggered) {
-    for (const SalesRowData* row : GetSegmentSaleList()) {
-        if (isTriggered(row->appearValue)) TryToAddSaleRowDataPack(row->key, row->limitbuycount);
+    QueuePacksWhere(GetSegmentSaleList(), isTriggered);
+}
+
+void MTimeSaleCroup::QueuePacksWhere(const std::vector<const SalesRowData*>& rows,
+                                     const std::function<bool(const std::vector<int>&)>& isTriggered) {
+    Queueing queueing(*_mSaleGroupArgs);
+    for (const SalesRowData* row : rows) {
+        if (isTriggered(row->appearValue)) queueing.TryToAdd(row->key, row->limitbuycount);
     }
 }
 
 void MTimeSaleCroup::QueuePacksListing(int value) {
     QueuePacksWhere([=](const std::vector<int>& appearValue) { return Holds(appearValue, value); });
-}
-
-void MTimeSaleCroup::TryToAddSaleRowDataPack(int key, int limit) {
-    MSaleGroupArgs& args = *_mSaleGroupArgs;
-    if (key == args.showingKey || Holds(args.waitingPopKey, key)) return;
-    if (limit > 0 && args.GetPackBoughtCount(key) >= limit) return;
-
-    args.waitingPopKey.push_back(key);
-    if (MSalePackModule::LOGOPEN) Log::Info("新增待显示礼包key = {}", key);
 }
 
 std::optional<int> MTimeSaleCroup::TryGetPopablePack() {

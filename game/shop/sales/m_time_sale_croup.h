@@ -27,10 +27,14 @@ protected:
     const std::vector<const SalesRowData*>& GetSegmentSaleList();
     /// Queues each of those whose `appearValue` passes the test.
     void QueuePacksWhere(const std::function<bool(const std::vector<int>& appearValue)>& isTriggered);
+    /// The same for some of them, in their order.
+    void QueuePacksWhere(const std::vector<const SalesRowData*>& rows,
+                         const std::function<bool(const std::vector<int>& appearValue)>& isTriggered);
     void QueuePacksListing(int value);
 
 private:
-    void TryToAddSaleRowDataPack(int key, int limit);
+    class Queueing;
+
     bool IsCoolingDown(const SalesRowData& row) const;
     void BeginShowing(const SalesRowData& row, DateTime time);
     void MSaleGroup_onTimeHeartbeat(DateTime now);

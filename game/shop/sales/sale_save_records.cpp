@@ -19,9 +19,11 @@ void MSaleGroupArgs::AddCountForBuyPack(int key) {
     buyListCount[index] = SaturatingAdd(buyListCount[index], 1);
 }
 
-int MSaleGroupArgs::GetPackBoughtCount(int key) const {
-    const std::size_t index = std::ranges::find(buyListKey, key) - buyListKey.begin();
-    return index < std::min(buyListKey.size(), buyListCount.size()) ? buyListCount[index] : 0;
+std::unordered_map<int, int> MSaleGroupArgs::GetPackBoughtCounts() const {
+    std::unordered_map<int, int> counts;
+    const std::size_t counted = std::min(buyListKey.size(), buyListCount.size());
+    for (std::size_t i = 0; i < counted; ++i) counts.try_emplace(buyListKey[i], buyListCount[i]);
+    return counts;
 }
 
 void MSaleGroupArgs::Fields(FieldVisitor& field) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/foundation/menagerie.h"
@@ -38,7 +39,8 @@ struct MSaleGroupArgs {
     std::vector<int> buyListCount;
 
     void AddCountForBuyPack(int key);
-    int GetPackBoughtCount(int key) const;
+    /// Of each key that has a count, the one beside its first place.
+    std::unordered_map<int, int> GetPackBoughtCounts() const;
 
     void Fields(FieldVisitor& field);
     /// Both stamps are written as the moment a pack is shown; a later one would hold the group back for ever. The

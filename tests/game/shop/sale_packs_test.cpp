@@ -1,4 +1,7 @@
+#include "framework/tables/service_tables.h"
+#include "framework/tables/sheet_format.h"
 #include "framework/tables/table_rows.h"
+#include "game/foundation/save/m_archive.h"
 #include "game/foundation/tools/m_extand.h"
 #include "game/shop/sales/m_sale_pack_module.h"
 #include "game/shop/sales/ui/m_sale_pack_comp.h"
@@ -6,6 +9,7 @@
 #include "game/zoo/scene/m_bussiness_scene.h"
 #include "platform/host/screen.h"
 #include "tests/game/shop/shop_test.h"
+#include "tests/game_support/package_copy.h"
 
 namespace Menagerie {
 namespace {
@@ -167,6 +171,58 @@ TEST_F(SalePacksTest, AnUpgradeInTheParkBringsItsPackOnAndItReturnsAfterEachCool
     EXPECT_EQ(Packs().TryPopSalePack(), kTreeHouse);
     PassMinutes(Row(kTreeHouse).coolDown);
     EXPECT_EQ(Packs().TryPopSalePack(), kTreeHouse);
+}
+
+/// The building group's rows, after the sheet's own, as a package might bring them: what each waits for, how often it
+/// may be bought, and whether the segments offer it.
+struct BuildingPack {
+    int key;
+    std::vector<int> appearValue;
+    int limit = 1;
+    bool isOffered = true;
+};
+constexpr int kPanda = 20001, kElephant = 20002;
+const std::vector<BuildingPack> kBuildingPacks = {
+    {50002, {kElephant, 1}}, {50003, {kPanda, 1}},                                     // bought out
+    {50004, {kPanda, 3}},    {50005, {kPanda, 1}, 1, false}, {50006, {kPanda, 2}},     // queued already
+    {50007, {kPanda}},       {50008, {kPanda, 0}, 2},                                  // bought once of twice
+    {50009, {kElephant, 2}}, {50010, {kElephant, 0}},        {50008, {kPanda, 0}, 2},  // a second row of that key
+};
+
+TEST_F(SalePacksTest, ALaunchQueuesTheSavedBuildingsPacksBuildingByBuildingInSheetOrderBehindTheSavedQueue) {
+    const Testing::PackageCopy package;
+    const std::string sheets = "config/assets/vbundles/xlsxassets/";
+    package.ChangeBundle(sheets + "sales.asset", [](AssetData& sheet) {
+        std::vector<SalesRowData> rows = SheetFormat::Decode<SalesRowData>(sheet);
+        const SalesRowData model = *V::RowData<SalesRowData>(kTreeHouse);
+        for (const BuildingPack& pack : kBuildingPacks) {
+            rows.push_back(model);
+            rows.back().key = pack.key;
+            rows.back().appearValue = pack.appearValue;
+            rows.back().limitbuycount = pack.limit;
+        }
+        sheet = SheetFormat::Encode(rows);
+    });
+    package.ChangeBundle(sheets + "segment_config.asset", [](AssetData& sheet) {
+        std::vector<Segment_configRowData> segments = SheetFormat::Decode<Segment_configRowData>(sheet);
+        for (Segment_configRowData& segment : segments) {
+            for (const BuildingPack& pack : kBuildingPacks) {
+                if (pack.isOffered) segment.sales_segment_key.push_back(pack.key);
+            }
+        }
+        sheet = SheetFormat::Encode(segments);
+    });
+    options.packageFolder = package.path();
+
+    LoadSave(fmt::format(R"({{"_itemDict": {{"_dataList": [{{"_key": {}, "_num": {}}}]}},
+        "_sceneDict": {{"_dataList": [{{"_key": 10001, "_buildingDict": {{"_dataList": [
+            {{"_key": {}, "_dataLevel": 2, "_uiLevel": 2, "_dataBought": true, "_uiBought": true}},
+            {{"_key": {}, "_dataLevel": 1, "_uiLevel": 1, "_dataBought": true, "_uiBought": true}}]}}}}]}},
+        "_saleGroupArgsDict": {{"_dataList": [{{"groupId": 5, "waitingPopKey": [50006],
+            "buyListKey": [50003, 50008], "buyListCount": [1, 1]}}]}}}})",
+                         static_cast<int>(EItem::GAMESTAGE), kStageWithEveryGroup, kPanda, kElephant));
+    const auto group = M::Archive().saleGroupArgsDict().GetSaleGroupArgs(static_cast<int>(ESaleGroup::Building));
+    EXPECT_THAT(group->waitingPopKey, ElementsAre(50006, kTreeHouse, 50008, 50002, 50010));
 }
 
 TEST_F(SalePacksTest, SavedKeysWithNoRowAreDropped) {
