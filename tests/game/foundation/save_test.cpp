@@ -145,8 +145,9 @@ TEST_F(SaveTest, ANullInAListOfNumbersOrTextsKeepsItsPlaceAndPairedListsStayPair
     EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10021), 2);
     EXPECT_EQ(plays.GetMahjongLevelRowDataCount(10031), 3);
     const auto sales = record->saleGroupArgsDict().GetSaleGroupArgs(group["groupId"].AsInt());
-    EXPECT_EQ(sales->GetPackBoughtCount(packs[0]), 2);
-    EXPECT_EQ(sales->GetPackBoughtCount(packs[1]), 3);
+    const std::unordered_map<int, int> bought = sales->GetPackBoughtCounts();
+    EXPECT_EQ(bought.at(packs[0]), 2);
+    EXPECT_EQ(bought.at(packs[1]), 3);
     EXPECT_THAT(record->userPropertiesKeyList(), testing::ElementsAre("", "first_purchase_time"));
     EXPECT_THAT(record->userPropertiesValueList(), testing::ElementsAre("7", "2026-03-02 09:00:00"));
     const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
@@ -277,8 +278,10 @@ TEST_F(SaveTest, EveryDeclaredFieldOfTheWrongKindCostsOnlyItselfAndIsNamedOnce) 
                     faults.push_back(fmt::format("{}: {} is lost", plant, marker.path));
             }
             const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+            // What an account's name or id holds is never shown.
+            const bool isAccount = path.starts_with("bind_platform_");
             const auto named = std::ranges::count_if(warnings, [&](const std::string& line) {
-                return line.starts_with(fmt::format("{} {} is ", path, kind.Dump()));
+                return line.starts_with(fmt::format("{} {} is ", path, isAccount ? "(hidden)" : kind.Dump()));
             });
             if (named != 1) faults.push_back(fmt::format("{}: named {} times", plant, named));
         }
