@@ -123,11 +123,11 @@ MBankLongItem::MBankLongItem(const Ref<Node>& parent, const ProductRowData& row)
 MBankMiddleItem::MBankMiddleItem(const Ref<Node>& parent, const ProductRowData& row)
     : IBaseBankItem(kTemplate, parent, row) {
     const Ref<MBankMiddleItemView> view = gameobject()->Get<MBankMiddleItemView>();
-    view->dollar_text->SetText(std::to_string(row.dollar));
+    view->dollar_text->SetText(MTools::FormatMoney(row.dollar));
     view->off_recttransform->node().SetActive(row.tagnameid < 0);
     view->off_label->SetText(VTools::GetLanguageText(kDiscountText, -row.tagnameid));
     view->oldprice_label->node().SetActive(row.oldDollar > 0);
-    view->oldprice_label->SetText(std::to_string(row.oldDollar));
+    view->oldprice_label->SetText(MTools::FormatMoney(row.oldDollar));
 }
 
 MBankMinItem::MBankMinItem(const MProductItem& content, const Ref<Node>& parent) : MComponent(kTemplate, parent) {
