@@ -227,6 +227,7 @@ TEST_F(PanelTest, APanelTakesNoTapWhileClosingOrWhileAPanelWithoutAFixedDepthIsO
         // The same for an event sent to the control directly, as a guide passes a tap on.
         EventSystem::Send(button->node(), &PointerHandler::OnPointerClick);
         EXPECT_EQ(tap.tapped->taps, tap.acts ? 2 : 0);
+        EXPECT_EQ(clicks, tap.acts ? 2 : 0);
     }
 }
 
