@@ -170,6 +170,7 @@ void VPanel::Close(bool direct, bool gcAssetsMemoryWhenClosed) {
         return;
     }
 
+    _graphicRaycaster->SetEnabled(false);
     _gcAssetsMemoryWhenClosed = gcAssetsMemoryWhenClosed;
     _requestClosed = true;
     direct ? _machine->Enter<VPanelClosedState>() : _machine->Enter<VPanelClosingState>();
@@ -180,8 +181,6 @@ void VPanel::Closed() {
     _requestClosed = false;
     _machine->Enter<VPanelClosedState>();
 
-    // Not before: until then it covers what lies beneath it, and takes no taps itself.
-    _graphicRaycaster->SetEnabled(false);
     _camera->SetEnabled(false);
     _camera->SetDepth(VDefine::Panel_Camera_Depth_Start);
     _camera->node().SetPosition(kRestPosition);

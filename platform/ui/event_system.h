@@ -17,7 +17,8 @@ Ref<Graphic> Raycast(Vec2 screenPoint);
 bool TakesTaps(const Node& node);
 /// The node, or its nearest ancestor, that answers the pointer; empty when none does.
 Ref<Node> FindHandler(Ref<Node> node);
-/// Gives an event to the handlers on that very node, as the pointer would have. False when it has none.
+/// Gives an event to the handlers on that very node, as the pointer would have. False when it has none, or when the
+/// node takes no taps: then only the events that end a press or a hover reach it.
 bool Send(Ref<Node> target, PointerFunction function, const PointerEvent& event = {});
 
 }  // namespace Platform::EventSystem

@@ -77,7 +77,8 @@ void MGuideInput::PassClickEvent(const PointerEvent& event) const {
     }
     const Ref<Graphic> graphic = GetGraphic(*target);
     if (!graphic) return Log::Error("targetGraphic == null");
-    if (!Hits(event, graphic)) return;
+    // A target whose panel takes no taps now would not act on it, and so its step is not done.
+    if (!Hits(event, graphic) || !EventSystem::TakesTaps(*target)) return;
 
     _guidePanel->OnClickUITarget();
     EventSystem::Send(target, &PointerHandler::OnPointerClick, event);

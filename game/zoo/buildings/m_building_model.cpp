@@ -228,7 +228,8 @@ bool MBuildingModel::IsTouchOrMouseOnUI() const {
 }
 
 bool MBuildingModel::AcceptsTouch() const {
-    return scene().enabledSceneTouch() && !IsTouchOrMouseOnUI();
+    // As a panel's controls, the park takes no touch while a panel is on its way to lie over it.
+    return scene().enabledSceneTouch() && !IsTouchOrMouseOnUI() && !V::UIModule().IsAnyDynamicPanelWaiting();
 }
 
 bool MBuildingModel::CanBeLifted() const {

@@ -57,7 +57,8 @@ void MBussinessScene::HandleTouch() {
 
 bool MBussinessScene::BeginGesture() {
     _originTouchDownPos = _preTouchPos = Input::touches().front().position;
-    if (V::UIModule().AnyTouchOrMouseOnUI()) return false;
+    // As a panel's controls, the park takes no touch while a panel is on its way to lie over it.
+    if (V::UIModule().AnyTouchOrMouseOnUI() || V::UIModule().IsAnyDynamicPanelWaiting()) return false;
     if (!isEditingBuilding()) return true;
 
     // A finger on the building in edit drags that, not the camera.

@@ -178,6 +178,7 @@ TEST_F(PanelTest, APanelTakesNoTapWhileClosingOrWhileAPanelWithoutAFixedDepthIsO
         Dialog* tapped;
         bool acts;
         bool isAnyOnItsWay = false;  ///< Still, when the tap comes.
+        int beneath = 0;             ///< Taps that the panel beneath takes, which a closing one lets through.
     };
     const Case cases[] = {
         {"open, with nothing on its way", [] {}, _a.get(), true},
@@ -187,7 +188,7 @@ TEST_F(PanelTest, APanelTakesNoTapWhileClosingOrWhileAPanelWithoutAFixedDepthIsO
              ui().ClosePanel<A>();
              _a->canvasGroup()->SetInteractable(true);
          },
-         _a.get(), false},
+         _a.get(), false, false, 1},
         {"under a panel without a fixed depth that is on its way", [] { ui().OpenPanel<OnItsWay>(); }, _a.get(), false,
          true},
         {"once the panel on its way has been called off",
@@ -221,11 +222,12 @@ TEST_F(PanelTest, APanelTakesNoTapWhileClosingOrWhileAPanelWithoutAFixedDepthIsO
         ASSERT_EQ(ui().IsAnyDynamicPanelWaiting(), tap.isAnyOnItsWay);
         EXPECT_EQ(tap.tapped->taps, tap.acts ? 1 : 0);
         EXPECT_EQ(clicks, tap.acts ? 1 : 0);
-        EXPECT_EQ(_a->taps + _b->taps + _fixed->taps, tap.acts ? 1 : 0) << "nothing beneath it takes the tap";
+        EXPECT_EQ(_a->taps + _b->taps + _fixed->taps, (tap.acts ? 1 : 0) + tap.beneath);
 
         // The same for an event sent to the control directly, as a guide passes a tap on.
         EventSystem::Send(button->node(), &PointerHandler::OnPointerClick);
         EXPECT_EQ(tap.tapped->taps, tap.acts ? 2 : 0);
+        EXPECT_EQ(clicks, tap.acts ? 2 : 0);
     }
 }
 

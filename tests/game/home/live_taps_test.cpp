@@ -3,6 +3,8 @@
 #include "game/home/options/m_option_panel.h"
 #include "game/progression/task_panel/m_game_task_panel.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "tests/game/home/home_test.h"
 #include "tools/drive/ui_survey.h"
 
@@ -23,6 +25,12 @@ protected:
         }
         return false;
     }
+
+    template <class T>
+    static void CloseKeepingItsGroupOn() {
+        V::Panel<T>()->CloseSelf();
+        V::Panel<T>()->canvasGroup()->SetInteractable(true);
+    }
 };
 
 TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothingAndIsNotHeard) {
@@ -40,26 +48,34 @@ TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothi
         {"home, live", [this] { GoHome(); }, "MHomePanel/set", [] {}, isWanted(V::Panel<MOptionPanel>()), true},
         {"home, with a panel on its way over it", [this] { GoHome(); }, "MHomePanel/set",
          [] { V::UIModule().OpenPanel<MGameTaskPanel>(); }, isWanted(V::Panel<MOptionPanel>()), false, true},
-        {"home, closing", [this] { GoHome(); }, "MHomePanel/set", [] { V::Panel<MHomePanel>()->CloseSelf(); },
+        // Each switches its group on again while it closes, as some panels do, so that the rule alone refuses.
+        {"home, closing", [this] { GoHome(); }, "MHomePanel/set", [] { CloseKeepingItsGroupOn<MHomePanel>(); },
          isWanted(V::Panel<MOptionPanel>()), false},
         {"options, closing", [this] { OpenOptions(); }, "MOptionPanel/close",
-         [] { V::Panel<MOptionPanel>()->CloseSelf(); }, isWanted(V::Panel<MHomePanel>()), false},
+         [] { CloseKeepingItsGroupOn<MOptionPanel>(); }, isWanted(V::Panel<MHomePanel>()), false},
     };
     for (const Case& tap : cases) {
-        SCOPED_TRACE(tap.what);
-        tap.show();
-        RunSeconds(2);
-        ASSERT_FALSE(SoundsSoon());
-        const Vec2 point = Drive::FindTappable(tap.control).value().rect.center();
+        // By the pointer, and sent to the control directly as a guide passes a tap on.
+        for (const bool isSent : {false, true}) {
+            SCOPED_TRACE(std::string(tap.what) + (isSent ? ", sent" : ", by the pointer"));
+            tap.show();
+            RunSeconds(2);
+            ASSERT_FALSE(SoundsSoon());
+            const Drive::UiNode control = Drive::FindTappable(tap.control).value();
 
-        tap.arrange();
-        session().Tap(point);
-        ASSERT_TRUE(!tap.isAnyOnItsWay || V::UIModule().IsAnyDynamicPanelWaiting());
-        EXPECT_EQ(SoundsSoon(), tap.acts);
-        EXPECT_EQ(tap.isDone(), tap.acts);
+            tap.arrange();
+            if (isSent) {
+                EXPECT_EQ(EventSystem::Send(control.node, &PointerHandler::OnPointerClick), tap.acts);
+            } else {
+                session().Tap(control.rect.center());
+            }
+            ASSERT_TRUE(!tap.isAnyOnItsWay || V::UIModule().IsAnyDynamicPanelWaiting());
+            EXPECT_EQ(SoundsSoon(), tap.acts);
+            EXPECT_EQ(tap.isDone(), tap.acts);
 
-        V::UIModule().ClosePanels({VType::Of<MOptionPanel>(), VType::Of<MGameTaskPanel>()}, /*except=*/false);
-        RunFrames(2);
+            V::UIModule().ClosePanels({VType::Of<MOptionPanel>(), VType::Of<MGameTaskPanel>()}, /*except=*/false);
+            RunFrames(2);
+        }
     }
 }
 

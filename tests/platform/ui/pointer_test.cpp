@@ -16,6 +16,15 @@ namespace {
 using namespace Platform;
 using testing::ElementsAre;
 
+/// A handler that is not a control, and so has no rule of its own.
+struct Heard : Component, PointerHandler {
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+    void OnPointerUp(const PointerEvent&) override { ++ups; }
+
+    int clicks = 0;
+    int ups = 0;
+};
+
 class PointerTest : public UiTest {
 protected:
     Ref<Button> CountClicks(std::string_view name) {
@@ -88,6 +97,26 @@ TEST_F(PointerTest, AGroupThatIsNotInteractableDisablesItsButtonsYetBlocksRays) 
     group->Get<CanvasGroup>()->SetInteractable(true);
     EventSystem::Send(above->node(), &PointerHandler::OnPointerClick);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ACanvasThatTakesNoTapsStopsRaysAndAnswersNoEventNotEvenOneSentToIt) {
+    Build("{'name':'below', 'Button':{}, 'Image':{}}");
+    CountClicks("below");
+    const Ref<Canvas> upper = MakeCanvas(1);
+    const Ref<Heard> heard = Build("{'Image':{}}", upper->node())->Add<Heard>();
+    upper->node().Get<GraphicRaycaster>()->SetTakesTaps(false);
+
+    Tap(kMiddle);
+    EXPECT_FALSE(EventSystem::Send(heard->node(), &PointerHandler::OnPointerClick));
+    EXPECT_EQ(heard->clicks + clicks, 0);
+    EventSystem::Send(heard->node(), &PointerHandler::OnPointerUp);
+    EXPECT_EQ(heard->ups, 1) << "what ends a press still arrives";
+
+    upper->node().Get<GraphicRaycaster>()->SetTakesTaps(true);
+    Tap(kMiddle);
+    EXPECT_TRUE(EventSystem::Send(heard->node(), &PointerHandler::OnPointerClick));
+    EXPECT_EQ(heard->clicks, 2);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(PointerTest, AClickMayDestroyItsOwnCanvasAndAPressMayOutliveItsButton) {

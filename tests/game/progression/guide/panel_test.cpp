@@ -1,6 +1,7 @@
 #include "game/foundation/dialogs/m_common_dialog_box_panel.h"
 #include "game/mahjong/level/level_save_records.h"
 #include "game/mahjong/level/m_game_play_single.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
 #include "platform/anim/cutout_figure.h"
 #include "tests/game/progression/guide/guide_test.h"
 
@@ -51,6 +52,16 @@ TEST_F(GuidePanelTest, OnlyATapOnThePresentedTargetGetsThrough) {
     EXPECT_FALSE(IsOpen("MBuildingPanel"));
     session().Tap(play);
     Wait("MEnterGamePanel");
+}
+
+TEST_F(GuidePanelTest, ATapOnATargetWhosePanelTakesNoTapsDoesNotEndTheStep) {
+    GoHome();
+    ASSERT_EQ(player().WaitForGuideStep(), 10010);
+    V::UIModule().OpenPanel<MGameTaskPanel>();
+    session().Tap(WindowPointOf(*guide().TargetOfClickListener()));
+    ASSERT_TRUE(V::UIModule().IsAnyDynamicPanelWaiting()) << "home's Play did not act";
+    EXPECT_EQ(shownKey(), 10010);
+    EXPECT_FALSE(Step(10010)->IsArchived());
 }
 
 TEST_F(GuidePanelTest, WithoutAMaskAStepOnlyPoints) {

@@ -2,6 +2,8 @@
 #include "game/zoo/buildings/building_offer.h"
 #include "game/zoo/buildings/catalogue/m_building_panel.h"
 #include "game/zoo/buildings/dialogs/m_buy_building_panel.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "tests/game_support/builder_test.h"
 
 namespace Menagerie {
@@ -101,11 +103,18 @@ TEST_F(CatalogueTest, ACardTappedWhileTheCatalogueClosesDoesNothing) {
     Tap("MHomePanel/building");
     Wait("MBuildingPanel");
     RunSeconds(1);
-    const Vec2 buy = WindowPointOf(*SlotOf(kPanda)->FindDeep("buy"));
+    const Ref<Node> buy = SlotOf(kPanda)->FindDeep("buy");
+    const Vec2 point = WindowPointOf(*buy);
 
     Tap("MBuildingPanel/close");
+    // Home is on its way at first, which alone would refuse the tap.
+    ASSERT_TRUE(RunUntil([] { return !V::UIModule().IsAnyDynamicPanelWaiting(); }));
     ASSERT_TRUE(V::Panel<MBuildingPanel>()->isClosing());
-    session().Tap(buy);
+    // As a panel does that switches its group on again while it closes: then only the rule for taps refuses.
+    V::Panel<MBuildingPanel>()->canvasGroup()->SetInteractable(true);
+    session().Tap(point);
+    // And as a guide passes a tap on.
+    EXPECT_FALSE(EventSystem::Send(buy, &PointerHandler::OnPointerClick));
     RunSeconds(1);
     EXPECT_FALSE(RecordOf(kPanda));
     EXPECT_EQ(gold(), 1000);
@@ -113,8 +122,7 @@ TEST_F(CatalogueTest, ACardTappedWhileTheCatalogueClosesDoesNothing) {
     const Json answer = Do("panels");
     std::vector<std::string> panels;
     for (const Json& panel : answer["panels"].AsArray()) panels.push_back(panel.AsString());
-    EXPECT_THAT(panels, ElementsAre("MSceneToolsPanel", "MHomePanel", "MFloatPanel", "MMsgPanel"))
-        << "nor does the home screen beneath it";
+    EXPECT_THAT(panels, ElementsAre("MSceneToolsPanel", "MHomePanel", "MFloatPanel", "MMsgPanel"));
 }
 
 TEST_F(CatalogueTest, ALevelEarnedByTheGateIsCelebratedDespiteItsStory) {

@@ -1,3 +1,5 @@
+#include "framework/ui/v_ui_module.h"
+#include "game/progression/task_panel/m_game_task_panel.h"
 #include "game/zoo/scene/m_model_touch_action.h"
 #include "platform/physics/box_collider.h"
 #include "tests/game/zoo/scene/park_test.h"
@@ -34,6 +36,24 @@ TEST_F(BuildingModelTest, ATapSelectsAndATapOnTheGroundDeselects) {
     RunSeconds(1);
     Release(pond.position());
     EXPECT_FALSE(zoo().activeBuilding()) << "too slow for a tap, and the pond cannot be lifted";
+}
+
+TEST_F(BuildingModelTest, NeitherATapNorADragActsWhileAPanelIsOnItsWay) {
+    const Vec3 pond = zoo().spraypondMoodel()->position();
+    LookAt(pond);
+    const Vec3 focus = zoo().rig().focus();
+    for (const bool isOnItsWay : {true, false}) {
+        SCOPED_TRACE(isOnItsWay ? "on its way" : "nothing on its way");
+        if (isOnItsWay) V::UIModule().OpenPanel<MGameTaskPanel>();
+        TapGround(pond);
+        EXPECT_EQ(zoo().activeBuilding() != nullptr, !isOnItsWay);
+        Press(pond + Vec3(3, 0, 0));
+        MoveTo(pond);
+        Release(pond);
+        EXPECT_EQ(zoo().rig().focus() != focus, !isOnItsWay);
+        ASSERT_EQ(V::UIModule().IsAnyDynamicPanelWaiting(), isOnItsWay) << "still, when the touches are over";
+        V::UIModule().ClosePanel<MGameTaskPanel>();
+    }
 }
 
 TEST_F(BuildingModelTest, ALongPressLiftsABuildingAndTheSameFingerDragsIt) {
