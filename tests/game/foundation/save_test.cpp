@@ -163,7 +163,8 @@ TEST_F(SaveTest, ANullInAListOfNumbersOrTextsKeepsItsPlaceAndPairedListsStayPair
 }
 
 /// Each value of a document by its path, as a warning names it, once for each place that the record declares: the
-/// first element of a list stands for the others. `holds` tells of each declared list whether it held anything.
+/// first element of a list stands for the others. `holds` tells of each declared list, and of each object (a record, or
+/// a map keyed by text), whether it held anything.
 void CollectDeclarations(const Json& json, const std::string& path, const std::string& declared,
                          std::map<std::string, std::string>& paths, std::map<std::string, bool>& holds) {
     if (!path.empty()) paths.try_emplace(declared, path);
@@ -174,6 +175,7 @@ void CollectDeclarations(const Json& json, const std::string& path, const std::s
         }
     }
     if (json.isObject()) {
+        holds[declared] = holds[declared] || json.size() > 0;
         for (const auto& [name, member] : json.AsObject()) {
             const auto join = [&](const std::string& above) { return above.empty() ? name : above + "." + name; };
             CollectDeclarations(member, join(path), join(declared), paths, holds);

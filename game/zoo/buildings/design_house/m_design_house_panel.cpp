@@ -23,6 +23,8 @@ constexpr int SceneryToggleID = 1;
 constexpr int StoreToggleID = 2;
 
 constexpr std::array kSlotsForSale{MBluePrintID::Two, MBluePrintID::Three};
+// A save keeps the slots up to the last; one sold beyond it would be dropped as the save is read.
+static_assert(kSlotsForSale.back() == kLastBluePrintID);
 constexpr int kNoFreeSlotText = 100229;
 constexpr float kGlowSeconds = 3;
 
