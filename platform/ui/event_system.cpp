@@ -74,10 +74,12 @@ Ref<Node> FindHandler(Ref<Node> node) {
 }
 
 bool Send(Ref<Node> target, PointerFunction function, const PointerEvent& event) {
-    // What only ends a press or a hover still arrives, so that no control is left pressed.
-    const bool ends = function == &PointerHandler::OnPointerUp || function == &PointerHandler::OnPointerExit;
-    if (target && !ends && !TakesTaps(*target)) return false;
+    if (target && !TakesTaps(*target)) return false;
     return Dispatch(target, function, event);
+}
+
+bool Release(Ref<Node> target, const PointerEvent& event) {
+    return Dispatch(target, &PointerHandler::OnPointerUp, event);
 }
 
 }  // namespace Platform::EventSystem

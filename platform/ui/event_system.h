@@ -18,7 +18,9 @@ bool TakesTaps(const Node& node);
 /// The node, or its nearest ancestor, that answers the pointer; empty when none does.
 Ref<Node> FindHandler(Ref<Node> node);
 /// Gives an event to the handlers on that very node, as the pointer would have. False when it has none, or when the
-/// node takes no taps: then only the events that end a press or a hover reach it.
+/// node takes no taps.
 bool Send(Ref<Node> target, PointerFunction function, const PointerEvent& event = {});
+/// Ends a press that `Send` began, on a node that takes taps or not, so that no control is left pressed.
+bool Release(Ref<Node> target, const PointerEvent& event = {});
 
 }  // namespace Platform::EventSystem

@@ -52,7 +52,7 @@ void MGuideInput::OnPointerDown(const PointerEvent& event) {
 
 void MGuideInput::OnPointerUp(const PointerEvent& event) {
     for (const Ref<Node>& pressed : std::exchange(_downingSelectList, {})) {
-        EventSystem::Send(pressed, &PointerHandler::OnPointerUp, event);
+        EventSystem::Release(pressed, event);
     }
 }
 

@@ -109,7 +109,8 @@ TEST_F(PointerTest, ACanvasThatTakesNoTapsStopsRaysAndAnswersNoEventNotEvenOneSe
     Tap(kMiddle);
     EXPECT_FALSE(EventSystem::Send(heard->node(), &PointerHandler::OnPointerClick));
     EXPECT_EQ(heard->clicks + clicks, 0);
-    EventSystem::Send(heard->node(), &PointerHandler::OnPointerUp);
+    EXPECT_FALSE(EventSystem::Send(heard->node(), &PointerHandler::OnPointerUp));
+    EventSystem::Release(heard->node());
     EXPECT_EQ(heard->ups, 1) << "what ends a press still arrives";
 
     upper->node().Get<GraphicRaycaster>()->SetTakesTaps(true);
