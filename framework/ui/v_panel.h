@@ -64,8 +64,9 @@ public:
     /// there at a time: asking for a screen ends the others (`VUIModule::EndScreens`). A screen's class says so here,
     /// and nothing else lists it.
     virtual bool isScreen() const { return false; }
-    /// Called by `VUIModule::EndScreens` just after it has closed this screen: what the screen began and has not
-    /// finished, such as a start still on its way, goes with it.
+    /// Called by `VUIModule::EndScreens` on every screen class but the one that stays, whether it was open, on its way
+    /// or closed already, just after closing it or calling off its opening: what the screen began and has not finished
+    /// goes with it, such as the level entry's start, which runs on after the entry has closed itself.
     virtual void OnScreenEnded() {}
 
     /// The bundles to hold while open, besides the template and its atlases. Asked before every opening.

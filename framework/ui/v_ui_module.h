@@ -68,7 +68,8 @@ public:
     }
     /// Closes the listed classes or, with `except`, all the others; directly, and never a loading panel.
     void ClosePanels(const std::vector<VType>& types, bool except);
-    /// Ends every screen but `staying`: each is closed, or taken off the queue, and then calls off what it has pending.
+    /// Ends every screen but `staying`: each is closed, or taken off the queue, and then, shown or not, calls off what
+    /// it has pending.
     /// A request for a screen ends the others in this way, with its own `direct`.
     void EndScreens(bool direct, const VPanel* staying = nullptr);
 
@@ -97,7 +98,9 @@ public:
     bool IsAnyDynamicPanelWaiting() const;
     /// The one rule for taps: a panel's controls act only while it is shown and not closing and, unless it has a fixed
     /// depth, no panel without one is on its way to lie over it. Every panel's canvas follows it, so a tap on a panel
-    /// that is not live does nothing, plays nothing, and reaches nothing beneath it.
+    /// that is not live does nothing and plays nothing. A panel under one on its way still stops the tap, so nothing
+    /// beneath it is reached; a closing panel's canvas casts no rays from `Close`, so a tap on it reaches the panel
+    /// beneath.
     bool TakesTaps(const VPanel& panel) const;
     /// The panels that are opened or opening, bottom first.
     VPanelList panelStack() const;

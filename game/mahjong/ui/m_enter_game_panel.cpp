@@ -145,7 +145,7 @@ void MEnterGamePanel::Open(bool direct, const VArgs& args) {
     if (const GamelevelRowData* level = CurrentLevelRow())
         MV->costnum_label->SetText(MTools::FormatMoney(level->enterfee));
     RefreshTicketsOrDollarState();
-    _upgradeOffer->SetTakesTaps(true);
+    _upgradeOffer->SetChoosable(true);
     _upgradeOffer->RefreshUpgradePropUsable();
 }
 
@@ -196,7 +196,7 @@ void MEnterGamePanel::RefreshTicketsOrDollarState() {
 }
 
 bool MEnterGamePanel::AcceptChoice() {
-    _upgradeOffer->SetTakesTaps(false);
+    _upgradeOffer->SetChoosable(false);
     return !std::exchange(_hasChosen, true);
 }
 
@@ -244,7 +244,8 @@ void MEnterGamePanel::PayAndStart(EItem item, int price) {
 }
 
 void MEnterGamePanel::OnScreenEnded() {
-    // Another screen that comes before the level calls the start off; nothing has been paid yet.
+    // Another screen that comes before the level calls the start off; nothing has been paid yet. The entry has closed
+    // itself by then, and is ended all the same.
     _start.Renew();
     _isStarting = false;
 }
