@@ -83,7 +83,7 @@ void MUpgradePropOffer::RefreshUpgradeBtn() {
 }
 
 void MUpgradePropOffer::OnClickUpgradeVideo(EPropType type) {
-    if (!_takesTaps || !MShowADModule::CheckHasVideoInShowState()) return;
+    if (!_isChoosable || !MShowADModule::CheckHasVideoInShowState()) return;
     _upgradeType = type;
     M::ShowADModule().ShowVideoBehindOverlay(*this);
 }

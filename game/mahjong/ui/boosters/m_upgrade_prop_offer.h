@@ -18,8 +18,9 @@ public:
     void RefreshUpgradePropUsable();
     /// The next opening shows the offer if this one did, without rolling for it again.
     void KeepForNextOpening() { _keyUpgradePropUsableState = gameobject()->activeSelf(); }
-    /// While off, taps on the choices are ignored.
-    void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
+    /// While off, a choice starts no video. The entry panel turns it off as it makes its own one choice (play, close
+    /// or help), and on again as it opens.
+    void SetChoosable(bool isChoosable) { _isChoosable = isChoosable; }
 
     EVideoADKey VideoADKey() const override { return EVideoADKey::UpProp; }
     std::string GAName() const override { return "level"; }
@@ -44,7 +45,7 @@ private:
     std::vector<MUpgradePropComp> m_UpgradePropComps;
     EPropType _upgradeType = EPropType::None;  ///< The choice whose video is playing.
     bool _keyUpgradePropUsableState = false;
-    bool _takesTaps = true;
+    bool _isChoosable = true;
 };
 
 }  // namespace Menagerie
