@@ -228,8 +228,7 @@ bool MBuildingModel::IsTouchOrMouseOnUI() const {
 }
 
 bool MBuildingModel::AcceptsTouch() const {
-    // As a panel's controls, the park takes no touch while a panel is on its way to lie over it.
-    return scene().enabledSceneTouch() && !IsTouchOrMouseOnUI() && !V::UIModule().IsAnyDynamicPanelWaiting();
+    return scene().enabledSceneTouch() && !IsTouchOrMouseOnUI() && !MBussinessScene::IsPanelOnItsWay();
 }
 
 bool MBuildingModel::CanBeLifted() const {

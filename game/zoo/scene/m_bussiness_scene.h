@@ -62,6 +62,9 @@ public:
     void RecoverSprites(const Node& object) const;
     /// False during a level, a locking camera move, and the show of a purchase or upgrade.
     bool enabledSceneTouch() const;
+    /// As a panel's controls, the park takes no tap, press or drag while this holds: a panel is on its way to lie over
+    /// it.
+    static bool IsPanelOnItsWay();
 
     // While a level is played the park lives on, unseen and untouched.
     bool inMahjong() const { return _inMahjong; }

@@ -23,6 +23,10 @@ bool MBussinessScene::enabledSceneTouch() const {
     return data.dataBought() == data.uiBought() && data.dataLevel() == data.uiLevel();
 }
 
+bool MBussinessScene::IsPanelOnItsWay() {
+    return V::UIModule().IsAnyDynamicPanelWaiting();
+}
+
 void MBussinessScene::TweenCameraFocus(Vec3 pos, float offsetDistance, Callback<> callback, bool lockOperate,
                                        Callback<> onSuperseded) {
     _rig.MoveFocus(
@@ -57,8 +61,7 @@ void MBussinessScene::HandleTouch() {
 
 bool MBussinessScene::BeginGesture() {
     _originTouchDownPos = _preTouchPos = Input::touches().front().position;
-    // As a panel's controls, the park takes no touch while a panel is on its way to lie over it.
-    if (V::UIModule().AnyTouchOrMouseOnUI() || V::UIModule().IsAnyDynamicPanelWaiting()) return false;
+    if (V::UIModule().AnyTouchOrMouseOnUI() || IsPanelOnItsWay()) return false;
     if (!isEditingBuilding()) return true;
 
     // A finger on the building in edit drags that, not the camera.
