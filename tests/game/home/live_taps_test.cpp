@@ -1,7 +1,9 @@
 #include "framework/core/v_entry.h"
 #include "framework/ui/v_ui_module.h"
+#include "game/home/options/m_language_panel.h"
 #include "game/home/options/m_option_panel.h"
 #include "game/progression/task_panel/m_game_task_panel.h"
+#include "game/shop/bank/m_bank_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -11,7 +13,8 @@
 namespace Menagerie {
 namespace {
 
-/// A tap acts only on a panel that is live, and plays its click only then. Neither panel here tests that itself.
+/// A tap acts only on a panel that is live, and plays its click only then. Neither home nor options tests that itself;
+/// the currency bar, which lies over both and stays live, asks the screen beneath for its dollar.
 class LiveTapsTest : public HomeTest {
 protected:
     /// Whether a sound effect starts within the next few frames. The music loops; effects do not.
@@ -43,11 +46,15 @@ TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothi
         std::function<bool()> isDone;  ///< What the control does.
         bool acts;
         bool isAnyOnItsWay = false;  ///< Still, when the tap is over.
+        bool asksBeneath = false;    ///< The control's own panel takes the tap, and asks the screen beneath it.
     };
     const Case cases[] = {
         {"home, live", [this] { GoHome(); }, "MHomePanel/set", [] {}, isWanted(V::Panel<MOptionPanel>()), true},
         {"home, with a panel on its way over it", [this] { GoHome(); }, "MHomePanel/set",
          [] { V::UIModule().OpenPanel<MGameTaskPanel>(); }, isWanted(V::Panel<MOptionPanel>()), false, true},
+        // The bar's dollar makes no click of its own.
+        {"the bar's dollar, for home with a panel on its way over it", [this] { GoHome(); }, "MFloatPanel/dollar_bg",
+         [] { V::UIModule().OpenPanel<MLanguagePanel>(); }, isWanted(V::Panel<MBankPanel>()), false, true, true},
         // Each switches its group on again while it closes, as some panels do, so that the rule alone refuses.
         {"home, closing", [this] { GoHome(); }, "MHomePanel/set", [] { CloseKeepingItsGroupOn<MHomePanel>(); },
          isWanted(V::Panel<MOptionPanel>()), false},
@@ -65,7 +72,8 @@ TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothi
 
             tap.arrange();
             if (isSent) {
-                EXPECT_EQ(EventSystem::Send(control.node, &PointerHandler::OnPointerClick), tap.acts);
+                EXPECT_EQ(EventSystem::Send(control.node, &PointerHandler::OnPointerClick),
+                          tap.acts || tap.asksBeneath);
             } else {
                 session().Tap(control.rect.center());
             }
@@ -73,7 +81,9 @@ TEST_F(LiveTapsTest, ATapOnAPanelThatIsClosingOrHasAPanelOnItsWayOverItDoesNothi
             EXPECT_EQ(SoundsSoon(), tap.acts);
             EXPECT_EQ(tap.isDone(), tap.acts);
 
-            V::UIModule().ClosePanels({VType::Of<MOptionPanel>(), VType::Of<MGameTaskPanel>()}, /*except=*/false);
+            V::UIModule().ClosePanels({VType::Of<MOptionPanel>(), VType::Of<MGameTaskPanel>(),
+                                       VType::Of<MLanguagePanel>(), VType::Of<MBankPanel>()},
+                                      /*except=*/false);
             RunFrames(2);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/ui/v_ui_module.h"
 #include "game/home/m_home_panel.h"
 #include "game/mahjong/ui/m_enter_game_panel.h"
+#include "game/shop/prompts/m_out_app_panel.h"
 #include "game/shop/prompts/m_request_coin_panel.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
 #include "game/zoo/ui/m_open_zoo_panel.h"
@@ -35,30 +36,47 @@ protected:
         std::erase_if(bubbles, [](const Node* node) { return !node->Find("click"); });
         return WindowPointOf(*bubbles.at(0)->Find("click"));
     }
+
+    /// A tap on that control where it is now, or, for "back", the back key.
+    std::function<void()> Reach(std::string_view control) {
+        if (control == "back") {
+            return [this] {
+                Do("key back");
+                RunFrames();
+            };
+        }
+        const Vec2 point = PointOf(control);
+        return [this, point] { session().Tap(point); };
+    }
 };
 
 struct Crossing {
-    std::string first, second;
-    std::string opens, staysClosed;
+    std::string first;
+    std::vector<std::string> then;  ///< Each while what the first asked for is still on its way.
+    std::string opens;
+    std::vector<std::string> staysClosed;
 };
 
 TEST_F(OneScreenTest, ASecondTapWhileAPanelIsOnItsWayOverTheHomeScreenDoesNothing) {
     // The bubble opens the not-enough-gold prompt over the home screen, and the door the open-zoo panel; the home
-    // screen stays under either.
-    const std::vector<Crossing> crossings{{"hint", "MHomePanel/play", "MRequestCoinPanel", "MEnterGamePanel"},
-                                          {"MHomePanel/door", "MHomePanel/play", "MOpenZooPanel", "MEnterGamePanel"}};
+    // screen stays under either. The back key acts on the home screen.
+    const std::vector<Crossing> crossings{
+        {"hint", {"MHomePanel/play"}, "MRequestCoinPanel", {"MEnterGamePanel"}},
+        {"MHomePanel/door", {"MHomePanel/play", "back"}, "MOpenZooPanel", {"MEnterGamePanel", "MOutAppPanel"}},
+    };
     for (const Crossing& crossing : crossings) {
-        SCOPED_TRACE(crossing.first + " then " + crossing.second);
-        const Vec2 first = PointOf(crossing.first);
-        const Vec2 second = PointOf(crossing.second);
-        session().Tap(first);
-        session().Tap(second);
+        SCOPED_TRACE(crossing.first);
+        std::vector<std::function<void()>> inputs{Reach(crossing.first)};
+        for (const std::string& control : crossing.then) inputs.push_back(Reach(control));
+        for (const std::function<void()>& input : inputs) input();
+        // The first load of a panel takes a few frames; the last input must come before it is over.
+        ASSERT_TRUE(V::UIModule().IsAnyDynamicPanelWaiting()) << "the last input came too late";
         RunSeconds(1.5);
         EXPECT_TRUE(IsOpen(crossing.opens));
-        EXPECT_FALSE(IsOpen(crossing.staysClosed));
+        for (const std::string& panel : crossing.staysClosed) EXPECT_FALSE(IsOpen(panel)) << panel;
 
         V::UIModule().ClosePanels({VType::Of<MRequestCoinPanel>(), VType::Of<MEnterGamePanel>(),
-                                   VType::Of<MOpenZooPanel>(), VType::Of<MHomePanel>()},
+                                   VType::Of<MOpenZooPanel>(), VType::Of<MOutAppPanel>(), VType::Of<MHomePanel>()},
                                   /*except=*/false);
         RunFrames(2);
         GoHome();
