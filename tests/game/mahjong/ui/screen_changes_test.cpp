@@ -49,11 +49,17 @@ TEST_F(ScreenChangesTest, AScreenThatIsAskedForEndsTheOneBefore) {
     const Screen home{"MHomePanel", [] { MHomePanel::OpenWithCurrencyBar(); }};
     const Screen catalogue{"MBuildingPanel", &MBuildingPanel::OpenWithCurrencyBar};
     const Screen entry{"MEnterGamePanel", [] { MEnterGamePanel::OpenMEnterGamePanel(); }};
+    // The level's own panel, which a screen asked for while it is played ends as well.
+    const Screen level{"MGamingPanel", [this] {
+                           MEnterGamePanel::OpenMEnterGamePanel();
+                           Tap("MEnterGamePanel/play");
+                       }};
     SetCount(EItem::GAMESTAGE, kFeeStage);
+    SetCount(EItem::DOLLAR, 500);
 
     // Each one follows each other one, and none closes the one before by itself.
     std::string before;
-    for (const Screen& screen : {home, catalogue, entry, home, entry, catalogue, home}) {
+    for (const Screen& screen : {home, catalogue, entry, home, entry, catalogue, home, level, home}) {
         SCOPED_TRACE(before + " then " + screen.panel);
         screen.open();
         Wait(screen.panel);

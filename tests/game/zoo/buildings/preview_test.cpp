@@ -1,4 +1,6 @@
+#include "framework/ui/v_ui_module.h"
 #include "game/foundation/m.h"
+#include "game/home/m_home_panel.h"
 #include "game/progression/achievements/m_achievement_data.h"
 #include "game/progression/achievements/m_achievement_module.h"
 #include "game/zoo/buildings/placement/m_scene_tools_panel.h"
@@ -83,19 +85,41 @@ TEST_F(PreviewTest, ABubbleKeepsUpWithAMovingCamera) {
 }
 
 TEST_F(PreviewTest, ABubbleDoesNothingOnceTheHomeScreenHasGivenWay) {
+    struct Way {
+        const char* what;
+        std::function<void()> giveWay;
+        std::function<void()> comeBack;
+    };
+    const Way ways[] = {
+        {"to a panel on its way over it", [this] { Tap("MHomePanel/achievement"); },
+         [this] { Tap("MGameTaskPanel/close"); }},
+        // Closed for the park, with nothing on its way; the bubbles stay for a moment.
+        {"to the park",
+         [this] {
+             V::UIModule().ClosePanel<MHomePanel>();
+             ASSERT_TRUE(RunUntil([] { return V::Panel<MHomePanel>()->isClosed(); }));
+             ASSERT_FALSE(V::UIModule().IsAnyDynamicPanelWaiting());
+         },
+         [] { MHomePanel::ReturnHome(); }},
+    };
     SetPlayerLevel(2);
     SetCount(EItem::GOLD, 0);
     ShowHints(DefaultPlaceOf(kKiosk));
-    Tap("MHomePanel/achievement");
-    TapFirstHint();
-    Wait("MGameTaskPanel");
-    RunSeconds(1);
-    EXPECT_FALSE(IsOpen("MRequestCoinPanel"));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.giveWay();
+        TapFirstHint();
+        RunSeconds(1);
+        EXPECT_FALSE(IsOpen("MRequestCoinPanel"));
 
-    Tap("MGameTaskPanel/close");
-    Wait("MHomePanel");
-    TapFirstHint();
-    Wait("MRequestCoinPanel");
+        way.comeBack();
+        Wait("MHomePanel");
+        TapFirstHint();
+        Wait("MRequestCoinPanel");
+        Tap("MRequestCoinPanel/close");
+        Wait("MHomePanel");
+        RunSeconds(2);
+    }
 }
 
 TEST_F(PreviewTest, AGhostBlocksOnlyItsOwnCells) {
