@@ -23,13 +23,16 @@ constexpr char kId[] = "account-4711";
 using ArchiveTest = Testing::FrameworkTest;
 
 TEST_F(ArchiveTest, AStoredRecordIsReadLeniently) {
-    Prefs().SetString(kSaveKey, R"({"_firstLaunchVersion": "0.1", "unknown": 1,
-        "_userPropertiesKeyList": ["a", "b"], "_userPropertiesValueList": ["1"]})");
+    const std::string text = R"({"_firstLaunchVersion": "0.1", "unknown": 1,
+        "_userPropertiesKeyList": ["a", "b"], "_userPropertiesValueList": ["1"]})";
+    Prefs().SetString(kSaveKey, text);
     Launch();
 
     EXPECT_EQ(V::ArchiveModule().firstLaunchVersion(), "0.1");
     EXPECT_NE(V::ArchiveModule().firstLaunchDateTime(), "");
     EXPECT_THAT(V::ArchiveModule().userPropertiesKeyList(), ElementsAre("a"));
+    // Nothing was read as its default, so nothing is kept aside, as a copy a launch would otherwise be.
+    EXPECT_FALSE(Prefs().HasKey("Unreadable_archive_" + VTools::CalculateMD5Hash(text)));
 }
 
 TEST_F(ArchiveTest, AStoredQueueOfStatisticsKeepsItsNewestRecords) {

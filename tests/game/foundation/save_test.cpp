@@ -121,8 +121,10 @@ TEST_F(SaveTest, AValueOfTheWrongKindAtAnyDepthCostsOnlyItselfAndTheTextIsKeptAs
 
     // The mended record is written, and read again without another copy.
     logs().Take(LogLevel::Warning);
-    Load();
+    std::string mended;
+    Load([&] { mended = Prefs().GetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2); });
     EXPECT_FALSE(logs().Contains("原文已另存"));
+    EXPECT_FALSE(Prefs().HasKey(AsideKey(mended)));
 }
 
 TEST_F(SaveTest, ANullInAListOfNumbersOrTextsKeepsItsPlaceAndPairedListsStayPaired) {
