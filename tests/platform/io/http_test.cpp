@@ -248,6 +248,13 @@ TEST_F(HttpTest, OnAVirtualClockAServerThatAnswersIsAnsweredInTheNextFrameHoweve
     }
 }
 
+TEST_F(HttpTest, OnAVirtualClockAServerSlowerThanTheFirstWaitStillHasItsTimeOutInRealTime) {
+    server.AddFault("android", {.kind = Fault::Kind::Late, .delay = std::chrono::milliseconds(1300)});
+    const auto request = HttpRequest::Get(fileUrl(), Timeout(2));
+    ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 600));
+    EXPECT_EQ(request->body(), "hello") << request->error();
+}
+
 TEST_F(HttpTest, ASilentLocalServerTimesOutOnTheFrameClock) {
     Network::Current().Serve("https://quiet/", [](const std::string&, const HttpForm*) { return std::nullopt; });
     const auto request = HttpRequest::Get("https://quiet/config.ini", Timeout(2));
