@@ -16,9 +16,9 @@ namespace Platform {
 /// The connections that transfers share, moved on once in every frame by the network, whoever polls the transfers.
 ///
 /// On a virtual clock the frame also waits for the network in real time, so that game time cannot outrun it and a busy
-/// machine changes nothing of a run: a transfer made in one frame is waited for in the next until it is done, up to 1
-/// s. One that is still not done is waited for up to one real frame in each frame that follows, until the virtual clock
-/// reaches its time-out and gives it up.
+/// machine changes nothing of a run: a transfer made in one frame is waited for in the next until it is done, for up to
+/// a second. One that is still not done is waited for up to one real frame in each frame that follows, until the
+/// virtual clock reaches its time-out and gives it up.
 class HttpTransport {
 public:
     HttpTransport();
