@@ -84,10 +84,9 @@ HttpRequest::HttpRequest(std::string url, const HttpForm* form, Timeout timeout,
     } else if (const Network::LocalServer* server = network.ServerFor(address)) {
         _localAnswer = Limited((*server)(address, form), _limit);
     } else if (isRemote) {
-        // On a virtual clock real time says nothing about how long a server has been silent.
-        _transfer = std::make_unique<HttpTransfer>(
-            network.transport(), address, form,
-            HttpTransfer::Limits{network._paced ? Timeout() : timeout, _limit, _file, _onWritten});
+        _transfer =
+            std::make_unique<HttpTransfer>(network.transport(), address, form,
+                                           HttpTransfer::Limits{timeout, network._paced, _limit, _file, _onWritten});
     } else {
         _localAnswer = form ? NetworkError("Only a server takes a form") : ReadPackageFile(address);
     }
@@ -110,12 +109,7 @@ bool HttpRequest::isDone() {
 }
 
 std::optional<HttpResponse> HttpRequest::Poll() {
-    if (_transfer) {
-        const bool isPaced = Network::Current()._paced;
-        std::optional<HttpResponse> response = _transfer->Poll(Time::frameCount(), isPaced);
-        // A paced transfer keeps to the virtual clock, so it also times out by it.
-        if (response || !isPaced) return response;
-    }
+    if (_transfer) return _transfer->Poll();
     if (_localAnswer) return std::move(_localAnswer);
     if (_silentUntil && Time::preciseUnscaledTime() >= *_silentUntil) return NetworkError("Timeout was reached");
     return std::nullopt;
@@ -152,6 +146,12 @@ std::string HttpRequest::error() const {
 
 Network& Network::Current() {
     return Runtime::Get<Network>();
+}
+
+Network::Network() {
+    Runtime::Current().EachFrame(Phase::Io, *this, [this] {
+        if (_transport) _transport->Advance(_paced);
+    });
 }
 
 void Network::Redirect(std::string fromPrefix, std::string toPrefix) {

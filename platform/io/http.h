@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/owner.h"
 #include "platform/io/input_limits.h"
 
 namespace Platform {
@@ -38,7 +39,8 @@ struct HttpResponse {
     std::string networkError{};  ///< Why no server answered.
 };
 
-/// One request, sent when it is made and polled from then on. Dropping it aborts it.
+/// One request, sent when it is made and polled from then on, as often or as seldom as its owner likes: the network
+/// moves every transfer on in each frame, so what came meanwhile is there when it is asked for. Dropping it aborts it.
 ///
 /// The address is "http(s)://…" or the path of a package file. A package file arrives in the frame after it was asked
 /// for, and a missing one has the status 404. No request is done in the frame that made it.
@@ -63,7 +65,7 @@ public:
     ~HttpRequest();
 
     const std::string& url() const { return _url; }
-    /// Also moves the transfer on. Everything below is empty or false until this has returned true.
+    /// Everything below is empty or false until this has returned true.
     bool isDone();
     /// The share of the answer that has arrived, 0 to 1.
     float progress() const;
@@ -92,7 +94,7 @@ private:
     std::string _file;  ///< Where the body goes; empty to keep it in memory.
     WriteObserver _onWritten;
     int _startFrame;
-    std::optional<double> _silentUntil;  ///< The time-out, in unscaled time.
+    std::optional<double> _silentUntil;  ///< The time-out of a server inside this process, in unscaled time.
     bool _done = false;
     HttpResponse _response{.status = 0};
     std::optional<HttpResponse> _localAnswer;
@@ -101,9 +103,11 @@ private:
 
 enum class Reachability { NotReachable, CarrierNetwork, LocalAreaNetwork };
 
-/// What all requests of the running platform instance share.
-class Network {
+/// What all requests of the running platform instance share. It moves their transfers on at the start of every frame.
+class Network : public Owner {
 public:
+    Network();
+
     /// Answers in place of a server. The form is null for a GET. No answer means silence, until the time-out.
     using LocalServer = std::function<std::optional<HttpResponse>(const std::string& url, const HttpForm* form)>;
 
@@ -118,8 +122,10 @@ public:
     void Redirect(std::string fromPrefix, std::string toPrefix);
     /// Answers addresses that begin with the prefix inside this process, in the next frame. The latest server wins.
     void Serve(std::string prefix, LocalServer server);
-    /// For a virtual clock: a frame that polls an unfinished transfer waits up to one real frame for it, so that game
-    /// time cannot outrun the network.
+    /// For a virtual clock, so that game time cannot outrun the network and a busy machine changes nothing of a run:
+    /// the frame after a transfer was made waits for it in real time until it is done, up to 1 s; from then on each
+    /// frame waits up to one real frame for it, and the frame clock gives it up at its time-out. A server that answers
+    /// within that second is answered in the frame after it was asked, however seldom its owner polls.
     void SetPaced(bool paced) { _paced = paced; }
 
 private:

@@ -188,6 +188,7 @@ private:
             const auto suffers = [&fault](Fault::Kind kind) { return fault && fault->kind == kind; };
 
             response.status = kOk;
+            if (suffers(Fault::Kind::Late)) std::this_thread::sleep_for(fault->delay);
             if (suffers(Fault::Kind::Status)) {
                 response.status = fault->status;
             } else {

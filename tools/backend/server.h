@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,12 +19,14 @@ struct Fault {
         Cut,       ///< Announces the whole content and hangs up half-way.
         Stall,     ///< Says nothing until the faults are cleared or the server stops.
         Flood,     ///< Answers `bytes` of filler in place of the content, made as they are sent, without a length.
+        Late,      ///< Answers as it would, `delay` after it was asked.
     };
     static constexpr int kAlways = -1;
 
     Kind kind = Kind::Status;
     int status = 500;
     std::uint64_t bytes = std::uint64_t{2} << 30;
+    std::chrono::milliseconds delay{0};
     int times = kAlways;  ///< How many requests it hits before it wears off.
 };
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "framework/core/e_player_prefs.h"
 #include "framework/save/v_archive_module.h"
 #include "framework/statistics/v_statistics_module.h"
@@ -28,12 +31,13 @@ protected:
         addModules = [](VEntry& entry) { entry.AddModule(Make<VStatisticsModule>()); };
     }
 
-    /// With `project` empty the settings are invalid, as they are when the game ships.
-    void Start(const std::string& project) {
+    /// With `project` empty the settings are invalid, as they are when the game ships. Unpaced, as in a window, the
+    /// frame loop goes on whatever the network does.
+    void Start(const std::string& project, bool isPaced = true) {
         Application::settings().Set("statistics_project", project);
         Application::settings().Set("statistics_endpoint", "logs.invalid");
         Network::Current().Redirect("https://" + project + ".logs.invalid", _server.url());
-        Network::Current().SetPaced(true);
+        Network::Current().SetPaced(isPaced);
         Node::Create("statistics")->Add<VStatisticsSetting>();
         Launch();
     }
@@ -179,7 +183,9 @@ TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlive
     };
     ASSERT_TRUE(RunUntil([&] { return note(), intervals.back() == 4096; }, 20'000));
     const std::size_t failures = _server.requests().size();
-    ASSERT_TRUE(RunUntil([&] { return note(), _server.requests().size() > failures + 1; }, 15'000));
+    // The next turn comes within 4096 frames, and each send reaches the server in the frame after it. The turn after
+    // takes the failure, and the one after that sends again.
+    ASSERT_TRUE(RunUntil([&] { return note(), _server.requests().size() > failures + 1; }, 3 * 4096 + 1));
     std::vector<int> doubling{intervals.front()};
     while (doubling.back() < 4096) doubling.push_back(doubling.back() * 2);
     EXPECT_EQ(intervals, doubling) << "nor does it grow any further";
@@ -195,6 +201,33 @@ TEST_F(StatisticsModuleTest, FailuresBackOffUpTo4096FramesAndWhatIsUnsentOutlive
     const std::vector<Backend::StatisticsRecord> sent = _server.statistics();
     EXPECT_EQ(sent.at(0)["data_type"], "user") << "the oldest first";
     EXPECT_EQ(std::ranges::count_if(sent, [](const auto& each) { return each["event_type"] == "before_restart"; }), 1);
+}
+
+TEST_F(StatisticsModuleTest, InAWindowAServerBackAfterALongOutageGetsTheQueueWithinThreeLongestIntervals) {
+    constexpr int kLongestInterval = 4096;
+    _server.AddFault("/track", {.times = 12});
+    _server.AddFault("/track", {.kind = Backend::Fault::Kind::Late, .delay = std::chrono::milliseconds(40)});
+    Start("zoo", false);
+    statistics().SendEventData("during_outage", {});
+    const auto failures = [this] { return logs().Count("发送数据失败"); };
+    ASSERT_TRUE(RunUntil([&] { return failures() == 12; }, 100'000));
+    ASSERT_EQ(statistics().nextIntervalFrame(), kLongestInterval);
+    const std::size_t queued = queue().size();
+
+    // Frames that take some real time, as a window's do, so that the server's answer can come within an interval.
+    int frames = 0;
+    for (; frames < 3 * kLongestInterval && !queue().empty(); ++frames) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        RunFrames(1);
+    }
+    EXPECT_THAT(queue(), IsEmpty()) << "after " << frames << " frames";
+    EXPECT_EQ(failures(), 12);
+    EXPECT_EQ(statistics().nextIntervalFrame(), 4);
+    EXPECT_EQ(_server.statistics().size(), queued) << "each record once";
+    EXPECT_EQ(_server.requests().size(), 12 + queued);
+    EXPECT_EQ(
+        std::ranges::count_if(_server.statistics(), [](auto& each) { return each["event_type"] == "during_outage"; }),
+        1);
 }
 
 TEST_F(StatisticsModuleTest, ARunOfflineQueuesNoMoreThanTheNewestRecords) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/core/time.h"
 #include "platform/io/files.h"
 #include "platform/io/md5.h"
 #include "platform/io/url.h"
@@ -203,6 +204,55 @@ TEST_F(HttpTest, ASilentServerIsGivenUpAfterTheSameFramesHoweverSlowTheyAre) {
     const int quick = framesUntilGivenUp(std::chrono::milliseconds(0));
     EXPECT_EQ(framesUntilGivenUp(std::chrono::milliseconds(40)), quick);
     EXPECT_NEAR(quick, 12, 1);
+}
+
+TEST_F(HttpTest, InAWindowATransferMovesOnInEveryFrameHoweverSeldomItsOwnerAsks) {
+    // Frames take real time and nothing waits for the network. Two asks lie more than half the time-out apart, so a
+    // transfer that moved only when asked would time out before it was through.
+    Network::Current().SetPaced(false);
+    constexpr int kFramesBetweenAsks = 120;
+    const std::string file = dataFolder() + "/downloads/a.txt";
+    int answeredFrame = -1;
+    const auto request =
+        HttpRequest::Download(fileUrl(), file, Timeout(1), AnswerLimit(1 << 20), [&](std::string_view) {
+            if (answeredFrame < 0) answeredFrame = Time::frameCount();
+        });
+    int askedFrame = 0;
+    for (int frame = 1; frame <= 3 * kFramesBetweenAsks; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        RunFrames(1);
+        if (frame % kFramesBetweenAsks == 0 && request->isDone()) {
+            askedFrame = frame;
+            break;
+        }
+    }
+    EXPECT_EQ(askedFrame, kFramesBetweenAsks) << "done when first asked";
+    EXPECT_FALSE(request->failed()) << request->error();
+    EXPECT_EQ(Files::Read(file).value_or(""), "hello");
+    EXPECT_GT(answeredFrame, 0);
+    EXPECT_LT(answeredFrame, kFramesBetweenAsks) << "the answer came before anybody asked";
+}
+
+TEST_F(HttpTest, OnAVirtualClockAServerThatAnswersIsAnsweredInTheNextFrameHoweverSeldomItIsAsked) {
+    // Longer than a real frame, as an answer is on a busy machine, and much shorter than the time-out.
+    server.AddFault("android", {.kind = Fault::Kind::Late, .delay = std::chrono::milliseconds(150)});
+    for (const int framesBetweenAsks : {1, 90}) {
+        const auto request = HttpRequest::Get(fileUrl(), Timeout(1));
+        int frames = 0;
+        while (frames < 4 * 90 && !request->isDone()) {
+            RunFrames(framesBetweenAsks);
+            frames += framesBetweenAsks;
+        }
+        EXPECT_EQ(frames, framesBetweenAsks) << "asked every " << framesBetweenAsks;
+        EXPECT_EQ(request->body(), "hello") << request->error();
+    }
+}
+
+TEST_F(HttpTest, OnAVirtualClockAServerSlowerThanTheFirstWaitStillHasItsTimeOutInRealTime) {
+    server.AddFault("android", {.kind = Fault::Kind::Late, .delay = std::chrono::milliseconds(1300)});
+    const auto request = HttpRequest::Get(fileUrl(), Timeout(2));
+    ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 600));
+    EXPECT_EQ(request->body(), "hello") << request->error();
 }
 
 TEST_F(HttpTest, ASilentLocalServerTimesOutOnTheFrameClock) {
