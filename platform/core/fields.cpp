@@ -189,7 +189,7 @@ FieldContext CountListWarnings(const FieldContext& context, ListWarnings& own) {
 }
 
 void EndListWarnings(const ListWarnings& own, const FieldContext& context) {
-    if (own.count <= ListWarnings::kNamed || context.quiet) return;
+    if (own.count <= ListWarnings::kNamed) return;  // A quiet read counts none.
     Log::Warning("{} holds {} values that are read as others or left out; the first {} are named", PathText(context),
                  own.count, ListWarnings::kNamed);
 }

@@ -315,6 +315,10 @@ TEST_F(CoreTest, ALongListOfDamageNamesTenOfItsValuesAndCountsTheRestInOneLine) 
         // Each one still counts, for keeping the text aside, however few are named.
         EXPECT_EQ(defaulted, std::string_view(path(0)).ends_with("ticks") ? 0u : bad);
         EXPECT_EQ(read.numbers.size(), std::string_view(list) == "numbers" ? 2 * bad : 0u);
+
+        Lists quiet;
+        FromJson(text, quiet, {.lenient = true, .quiet = true});
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
     }
 }
 
