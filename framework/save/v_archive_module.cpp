@@ -31,14 +31,9 @@ std::string LaunchTimesKey() {
     return Application::version() + EPlayerPrefs::CurrentVersionCompleteLaunchTime;
 }
 
-/// Picks a member's text out of a save that cannot be parsed.
-std::string ScanForMember(const std::string& json, std::string_view name) {
-    const std::string opening = fmt::format("\"{}\":\"", name);
-    const std::size_t found = json.find(opening);
-    if (found == std::string::npos) return {};
-
-    const std::size_t start = found + opening.size();
-    return json.substr(start, json.find('"', start) - start);
+/// A save's text as the log shows it.
+std::string Masked(const std::string& json) {
+    return MaskAccountMembers(json, kPlatformMember, kIdMember);
 }
 
 /// Keeps a stored text that could not be read as it stands, under a key of its own.
@@ -62,8 +57,14 @@ VArchiveModule::VArchiveModule() : _cloud(std::make_unique<VCloudCopy>(*this)) {
 VArchiveModule::~VArchiveModule() = default;
 
 void VArchiveModule::Fields(FieldVisitor& field) {
-    field(kPlatformMember, bind_platform_name);
-    field(kIdMember, bind_platform_id);
+    const bool isPlatformRead = field(kPlatformMember, bind_platform_name);
+    const bool isIdRead = field(kIdMember, bind_platform_id);
+    // Half a binding would hide the login and still upload nothing: the save is bound whole or not at all, and the
+    // warning about the half that could not be read is the one warning.
+    if (!isPlatformRead || !isIdRead) {
+        bind_platform_name.clear();
+        bind_platform_id.clear();
+    }
     field("_request_asset_batch_index", _request_asset_batch_index);
     field("_firstLaunchVersion", _firstLaunchVersion);
     field("_firstLaunchDateTime", _firstLaunchDateTime);
@@ -121,8 +122,7 @@ bool VArchiveModule::ReadStored() {
         // The fresh record will soon be written over it.
         SetAside(json);
 
-        const std::string message = fmt::format("整个存档丢失 error:{},json:{}", error.what(), json);
-        Log::Error("{}", MaskAccount(message, ScanForMember(json, kPlatformMember), ScanForMember(json, kIdMember)));
+        Log::Error("整个存档丢失 error:{},json:{}", error.what(), Masked(json));
         return false;
     }
 }
@@ -154,7 +154,7 @@ std::string VArchiveModule::SaveAll() {
     if (!Store(json)) {
         onWriteFailed.Raise();
     } else if (V::logEnable()) {
-        Log::Info("存档写盘成功,json:{}", MaskAccount(json, bind_platform_name, bind_platform_id));
+        Log::Info("存档写盘成功,json:{}", Masked(MaskAccount(json, bind_platform_name, bind_platform_id)));
     }
     return json;
 }
@@ -201,6 +201,20 @@ void VArchiveModule::DownloadSpecifyArchive(const std::string& platform, const s
 
 void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json) {
     if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
+
+    // A copy found under the account's own name is that account's, also where its binding can no longer be read.
+    Json record = Json::Parse(json);
+    const auto isText = [&](std::string_view member) {
+        const Json* value = record.Find(member);
+        return value && value->isString() && !value->AsString().empty();
+    };
+    if (!isText(kPlatformMember) || !isText(kIdMember)) {
+        // What the binding held is given up, so the text is kept as it came.
+        SetAside(json);
+        record.Set(kPlatformMember, platform);
+        record.Set(kIdMember, id);
+        json = record.Dump();
+    }
     ReplaceWith(json);
 }
 

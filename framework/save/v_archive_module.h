@@ -36,9 +36,10 @@ public:
 
     /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` only for a text that is
     /// not JSON or whose top is not an object: a value of the wrong kind, at any depth, keeps its default and is named
-    /// in a warning. Returns how many values were read as their defaults or left out. The values that the text holds
-    /// are not yet checked against the tables: see `MendAfterReading`. `quietly` names no value that is read as
-    /// another, for a text that is only looked at now and read again when it is used.
+    /// in a warning. Where either half of the binding cannot be read, the save is read as unbound. Returns how many
+    /// values were read as their defaults or left out. The values that the text holds are not yet checked against the
+    /// tables: see `MendAfterReading`. `quietly` names no value that is read as another, for a text that is only looked
+    /// at now and read again when it is used.
     std::size_t ReadJson(const std::string& json, bool quietly = false);
     std::string ToJsonText() const;
     /// A subclass calls the base first.
@@ -74,7 +75,8 @@ public:
     /// Queues one upload of the record as it will be when its turn comes.
     void UploadArchive2Cloud(Callback<bool> callback = {});
     void DownloadSpecifyArchive(const std::string& platform, const std::string& id, ArchiveDownloadCallback callBack);
-    /// Replaces the save with that text, or with a fresh one bound to the account when it is empty.
+    /// Replaces the save with that text, or with a fresh one bound to the account when it is empty. A text that is not
+    /// bound whole, as one whose binding cannot be read, is kept aside and bound to the account.
     void ApplyCloudArchive(const std::string& platform, const std::string& id, std::string json);
     /// The name of an account's file in the cloud. It unlocks that save, so keep it out of logs.
     static std::string CloudFileName(const std::string& platform, const std::string& id);

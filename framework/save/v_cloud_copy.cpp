@@ -21,7 +21,121 @@ std::string BaseAddress() {
     return CloudSave::Current().baseUrl();
 }
 
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool EndsAWord(char c) {
+    return IsSpace(c) || std::string_view(",:[]{}\"").find(c) != std::string_view::npos;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+    return at;
+}
+
+/// Past the closing quote of the text that opens at `start`, or the end of a torn one.
+std::size_t EndOfText(std::string_view text, std::size_t start) {
+    for (std::size_t at = start + 1; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+/// What a quoted text says, or what it holds as it stands when it is torn or badly escaped.
+std::string Unquoted(std::string_view quoted) {
+    try {
+        return Json::Parse(quoted).AsString();
+    } catch (const JsonError&) {
+        quoted.remove_prefix(1);
+        if (quoted.ends_with('"')) quoted.remove_suffix(1);
+        return std::string(quoted);
+    }
+}
+
+/// The texts and numbers that an account's value held, which may stand elsewhere in the save too. An id that was
+/// damaged into a list or a record is among the first few; whatever lies beyond them is masked only where it stands,
+/// so that a damaged save of any size is masked in time that grows with its length.
+struct HeldValues {
+    static constexpr std::size_t kMost = 8;
+    std::vector<std::string> values;
+
+    void Add(std::string value) {
+        if (value.empty() || values.size() == kMost || std::ranges::find(values, value) != values.end()) return;
+        values.push_back(std::move(value));
+    }
+};
+
+/// Past the value that starts at `start`, whatever its form: a text, a list or a record with all that it holds, or a
+/// number or a word; a torn one ends with the text. Gathers the texts and numbers within it, but not the names of a
+/// record's members.
+std::size_t EndOfValue(std::string_view text, std::size_t start, HeldValues& held) {
+    int depth = 0;
+    std::size_t at = start;
+    do {
+        if (at >= text.size()) return text.size();
+        const char c = text[at];
+        if (c == '"') {
+            const std::size_t end = EndOfText(text, at);
+            const std::size_t next = SkipSpaces(text, end);
+            if (depth == 0 || next >= text.size() || text[next] != ':') held.Add(Unquoted(text.substr(at, end - at)));
+            at = end;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            ++at;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return at;
+            --depth;
+            ++at;
+        } else if (EndsAWord(c)) {
+            if (depth == 0) return at;
+            ++at;
+        } else {
+            const std::size_t word = at;
+            while (at < text.size() && !EndsAWord(text[at])) ++at;
+            const std::string_view number = text.substr(word, at - word);
+            if (number != "true" && number != "false" && number != "null") held.Add(std::string(number));
+        }
+    } while (depth > 0);
+    return at;
+}
+
 }  // namespace
+
+std::string MaskAccountMembers(std::string_view text, std::string_view platformMember, std::string_view idMember) {
+    std::string masked;
+    masked.reserve(text.size());
+    HeldValues platforms, ids;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] != '"') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = EndOfText(text, at);
+        std::string_view name = text.substr(at + 1, end - at - 1);
+        at = end;
+        if (!name.ends_with('"')) continue;
+        name.remove_suffix(1);
+        if (name != platformMember && name != idMember) continue;
+        const std::size_t colon = SkipSpaces(text, end);
+        if (colon >= text.size() || text[colon] != ':') continue;
+
+        const std::size_t value = SkipSpaces(text, colon + 1);
+        at = EndOfValue(text, value, name == idMember ? ids : platforms);
+        masked.append(text.substr(copied, value - copied)).append(kMask);
+        copied = at;
+    }
+    masked.append(text.substr(copied));
+
+    const std::string platform = platforms.values.empty() ? std::string() : platforms.values.front();
+    for (const std::string& id : ids.values) masked = MaskAccount(std::move(masked), platform, id);
+    return masked;
+}
 
 std::string MaskAccount(std::string text, const std::string& platform, const std::string& id) {
     if (id.empty()) return text;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/save/v_archive_module.h"
 
@@ -49,5 +50,8 @@ private:
 
 /// The text for a log, without the account's id and cloud file name: either alone unlocks its cloud save.
 std::string MaskAccount(std::string text, const std::string& platform, const std::string& id);
+/// A save's text for a log, though it may not be JSON: the value of each member of those names is masked where it
+/// stands, whatever its form and however the text is spaced or torn, and so is every other place of an id held there.
+std::string MaskAccountMembers(std::string_view text, std::string_view platformMember, std::string_view idMember);
 
 }  // namespace Trelix

@@ -71,7 +71,10 @@ void Animator::SetTrigger(std::string_view trigger) {
 void Animator::Fields(FieldVisitor& field) {
     field("unscaled", _usesUnscaledTime);
     field("speed", _speed);
-    if (!field.isReading()) return field("controller", _controller);
+    if (!field.isReading()) {
+        field("controller", _controller);
+        return;
+    }
     if (!field.Has("controller")) return;
 
     Json controller;

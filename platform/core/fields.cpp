@@ -77,10 +77,16 @@ Json Encode(const Rect& rect) {
     return Encode(Vec4(rect.min(), rect.size()));
 }
 
+/// Whether a warning in that context is to be written: not when quiet, and not past the first few about one list.
+bool IsNamed(const FieldContext& context) {
+    if (context.quiet) return false;
+    return !context.listWarnings || ++context.listWarnings->count <= ListWarnings::kNamed;
+}
+
 // A save or a message read leniently loses no more than the one number that does not fit its field: a fraction is
 // cut toward zero, and a number beyond the field's range becomes the nearest value the field holds.
 template <typename T>
-void ReadLenientWhole(const FieldPath& path, const Json& member, T& value, bool quiet) {
+void ReadLenientWhole(const FieldPath& path, const Json& member, T& value, const FieldContext& context) {
     constexpr std::int64_t kLowest = std::numeric_limits<T>::min(), kHighest = std::numeric_limits<T>::max();
     std::int64_t whole = 0;
     bool exact = true;
@@ -94,7 +100,7 @@ void ReadLenientWhole(const FieldPath& path, const Json& member, T& value, bool 
                                    : static_cast<std::int64_t>(number);
     }
     value = static_cast<T>(std::clamp(whole, kLowest, kHighest));
-    if ((exact && value == whole) || quiet) return;
+    if ((exact && value == whole) || !IsNamed(context)) return;
     Log::Warning("{} {} does not fit in {} bits as a whole number, and is read as {}", path.ToString(), member.Dump(),
                  sizeof(T) * 8, value);
 }
@@ -165,15 +171,27 @@ template std::string ReadListElement<std::string>(const Json&, const FieldContex
 
 void ReportDefaulted(const Json& value, const Json& substitute, std::string_view reason, const FieldContext& context) {
     if (context.defaulted) ++*context.defaulted;
-    if (context.quiet) return;
+    if (!IsNamed(context)) return;
     Log::Warning("{} {} is read as {}: {}", PathText(context), Shown(value, context), Shown(substitute, context),
                  reason);
 }
 
 void ReportLeftOut(const Json& value, std::string_view reason, const FieldContext& context) {
     if (context.defaulted) ++*context.defaulted;
-    if (context.quiet) return;
+    if (!IsNamed(context)) return;
     Log::Warning("{} {} is left out: {}", PathText(context), Shown(value, context), reason);
+}
+
+FieldContext CountListWarnings(const FieldContext& context, ListWarnings& own) {
+    FieldContext within = context;
+    if (!within.listWarnings) within.listWarnings = &own;
+    return within;
+}
+
+void EndListWarnings(const ListWarnings& own, const FieldContext& context) {
+    if (own.count <= ListWarnings::kNamed) return;  // A quiet read counts none.
+    Log::Warning("{} holds {} values that are read as others or left out; the first {} are named", PathText(context),
+                 own.count, ListWarnings::kNamed);
 }
 
 void SkipListElement(const Json& element, const FieldContext& context) {
@@ -194,29 +212,37 @@ FieldVisitor FieldVisitor::Writing(Json& target, const FieldContext& context) {
     return {nullptr, &target, context};
 }
 
-void FieldVisitor::Visit(std::string_view name, void* value, const Access& access) {
+bool FieldVisitor::Visit(std::string_view name, void* value, const Access& access) {
     if (!isReading()) {
         _target->Set(name, access.write(value, _context));
-        return;
+        return true;
     }
     const Json* member = _source->Find(name);
     const FieldPath link{_context.path, name};
     try {
-        if (!member) return access.readAbsent(name, value, _context);
+        if (!member) {
+            access.readAbsent(name, value, _context);
+            return true;
+        }
         if (_context.strict) _readMembers.push_back(member);
         if (!_context.strict && member->isNumber()) {
-            if (&access == &kAccess<int>)
-                return ReadLenientWhole(link, *member, *static_cast<int*>(value), _context.quiet);
+            if (&access == &kAccess<int>) {
+                ReadLenientWhole(link, *member, *static_cast<int*>(value), _context);
+                return true;
+            }
             if (&access == &kAccess<std::int64_t>) {
-                return ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value), _context.quiet);
+                ReadLenientWhole(link, *member, *static_cast<std::int64_t*>(value), _context);
+                return true;
             }
         }
         access.read(*member, value, _context.Within(link));
+        return true;
     } catch (const JsonError& error) {
         if (!member || !_context.isLenient()) throw JsonError(fmt::format("{}: {}", name, error.what()));
         // The innermost member that does not fit is caught here, before its codec has changed anything.
         ReportDefaulted(*member, _context.quiet ? Json() : access.write(value, _context), error.what(),
                         _context.Within(link));
+        return false;
     }
 }
 

@@ -29,6 +29,13 @@ struct FieldPath {
     std::string ToString() const;
 };
 
+/// The warnings about what lies within one list or map, at any depth: past `kNamed` of them a read only counts them,
+/// and one line gives the count when the list has been read, so that a long list of damage cannot flood the log.
+struct ListWarnings {
+    static constexpr std::size_t kNamed = 10;
+    std::size_t count = 0;
+};
+
 /// What reading and writing need besides the value itself.
 struct FieldContext {
     bool strict = false;  ///< An unknown member is an error instead of being ignored.
@@ -47,6 +54,8 @@ struct FieldContext {
     /// Members whose values, and whatever lies within them, a warning names by their path alone, such as an account's
     /// id, which would otherwise reach the log in the clear.
     std::span<const std::string_view> hidden;
+    /// Of the outermost list or map being read, which counts the warnings about everything within it.
+    ListWarnings* listWarnings = nullptr;
 
     bool isLenient() const { return lenient && !strict; }
 
@@ -71,9 +80,10 @@ public:
     static FieldVisitor Reading(const Json& source, const FieldContext& context);
     static FieldVisitor Writing(Json& target, const FieldContext& context);
 
+    /// False when a lenient read found the member but could not read it, so that it kept the value that it held.
     template <class T>
-    void operator()(std::string_view name, T& value) {
-        Visit(name, &value, kAccess<T>);
+    bool operator()(std::string_view name, T& value) {
+        return Visit(name, &value, kAccess<T>);
     }
 
     bool isReading() const { return _source != nullptr; }
@@ -115,7 +125,7 @@ private:
     FieldVisitor(const Json* source, Json* target, const FieldContext& context)
         : _source(source), _target(target), _context(context) {}
 
-    void Visit(std::string_view name, void* value, const Access& access);
+    bool Visit(std::string_view name, void* value, const Access& access);
 
     const Json* _source;
     Json* _target;
@@ -193,6 +203,11 @@ struct JsonCodec<T> {
 template <class T>
 concept ListScalar = OneOf<T, bool, int, unsigned, std::int64_t, float, double>;
 
+/// For reading what a list or a map holds: unless an enclosing one counts the warnings already, the context that it
+/// gives counts them in `own`, and `EndListWarnings` then gives the count in one line if some were not named.
+FieldContext CountListWarnings(const FieldContext& context, ListWarnings& own);
+void EndListWarnings(const ListWarnings& own, const FieldContext& context);
+
 /// Names, unless quiet, a value that a read took for `substitute` because it did not fit (`reason`), and counts it.
 void ReportDefaulted(const Json& value, const Json& substitute, std::string_view reason, const FieldContext& context);
 /// The same for a value that a read left out.
@@ -241,22 +256,25 @@ struct JsonCodec<std::vector<T>> {
         const Json::Array& elements = json.AsArray();
         values.clear();
         values.reserve(elements.size());
+        ListWarnings warnings;
+        const FieldContext within = CountListWarnings(context, warnings);
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const Json& element = elements[i];
             const FieldPath link{context.path, {}, i};
             if (context.strict || kIsListRecord<T>) {
                 if (element.isNull() && !context.isLenient()) continue;
                 if (!context.strict && !element.isObject()) {
-                    SkipListElement(element, context.Within(link));
+                    SkipListElement(element, within.Within(link));
                     continue;
                 }
                 T value{};
-                FromJson(element, value, context.Within(link));
+                FromJson(element, value, within.Within(link));
                 values.push_back(std::move(value));
             } else {
-                values.push_back(ReadListElement<T>(element, context.Within(link)));
+                values.push_back(ReadListElement<T>(element, within.Within(link)));
             }
         }
+        EndListWarnings(warnings, context);
     }
     static Json Write(const std::vector<T>& values, const FieldContext& context) {
         Json json = Json::Array{};
@@ -318,13 +336,15 @@ struct JsonCodec<OrderedMap<Key, Value>> {
     static void Read(const Json& json, OrderedMap<Key, Value>& map, const FieldContext& context) {
         RefuseNull(json, context);
         if (json.isNull()) return map.clear();
+        ListWarnings warnings;
+        const FieldContext within = CountListWarnings(context, warnings);
         if constexpr (std::same_as<Key, std::string>) {
             const Json::Object& members = json.AsObject();
             map.clear();
             for (const auto& [key, value] : members) {
                 const FieldPath link{context.path, key};
                 Value read{};
-                if (ReadOfPair(value, read, context.Within(link))) map[key] = std::move(read);
+                if (ReadOfPair(value, read, within.Within(link))) map[key] = std::move(read);
             }
         } else {
             Json keys, values;
@@ -335,7 +355,7 @@ struct JsonCodec<OrderedMap<Key, Value>> {
             if (context.isLenient()) {
                 for (const auto& [list, path] : {std::pair{&keys, &keyList}, {&values, &valueList}}) {
                     if (list->isNull() || list->isArray()) continue;
-                    ReportDefaulted(*list, Json::Array{}, "it is no list", context.Within(*path));
+                    ReportDefaulted(*list, Json::Array{}, "it is no list", within.Within(*path));
                     *list = Json::Array{};
                 }
             }
@@ -344,17 +364,18 @@ struct JsonCodec<OrderedMap<Key, Value>> {
                 const FieldPath keyLink{&keyList, {}, i}, valueLink{&valueList, {}, i};
                 const Json& value = values.AsArray()[i];
                 if (value.isNull()) {
-                    if (context.isLenient()) ReportLeftOut(value, "it is null", context.Within(valueLink));
+                    if (context.isLenient()) ReportLeftOut(value, "it is null", within.Within(valueLink));
                     continue;
                 }
                 Key key{};
                 Value read{};
-                if (ReadOfPair(keys.AsArray()[i], key, context.Within(keyLink)) &&
-                    ReadOfPair(value, read, context.Within(valueLink))) {
+                if (ReadOfPair(keys.AsArray()[i], key, within.Within(keyLink)) &&
+                    ReadOfPair(value, read, within.Within(valueLink))) {
                     map[key] = std::move(read);
                 }
             }
         }
+        EndListWarnings(warnings, context);
     }
     static Json Write(const OrderedMap<Key, Value>& map, const FieldContext& context) {
         Json json = Json::Object{};

@@ -36,8 +36,10 @@ void EndWithMessage(int textID, Callback<bool> onAnswer = {}) {
 std::shared_ptr<MArchive> ReadCloudSave(const std::string& json, const std::string& platform,
                                         const std::string& userId) {
     const std::shared_ptr<MArchive> cloud = MArchive::ReadReplacement(json);
-    // Its binding decides where all later uploads go.
-    if (cloud->isBound() && (cloud->bind_platform_name != platform || cloud->bind_platform_id != userId)) {
+    // Its binding decides where all later uploads go. Found under this account's name, it is this account's unless it
+    // is bound whole to another: one whose binding cannot be read is bound to this account as it is taken.
+    const bool isBoundWhole = !cloud->bind_platform_name.empty() && !cloud->bind_platform_id.empty();
+    if (isBoundWhole && (cloud->bind_platform_name != platform || cloud->bind_platform_id != userId)) {
         throw std::runtime_error("the save is bound to another account");
     }
     return cloud;

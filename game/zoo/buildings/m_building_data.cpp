@@ -7,6 +7,8 @@
 #include "game/foundation/items/m_item_module.h"
 #include "game/foundation/m.h"
 #include "platform/core/keep_in_range.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace Menagerie {
 namespace {
@@ -105,6 +107,24 @@ void MBuildingData::UITakeBack() {
 
 void MBuildingData::MendAfterReading(const FieldPath& path) {
     if (!row()) return;
+    if (!_unread.empty() || !_latestPos.unread.empty()) {
+        // A position of the wrong kind would otherwise put the building on the spot where the gate stands.
+        const Json fresh = ToJson(MBuildingData(key()));
+        Json patch = Json::Object{};
+        std::vector<std::string> names;
+        for (const std::string_view name : _unread) {
+            patch.Set(name, fresh[name]);
+            names.emplace_back(name);
+        }
+        // Only a point that is a record can have coordinates that could not be read.
+        for (const std::string_view name : _latestPos.unread) {
+            patch.Set("_latestPos", patch["_latestPos"]).Set(name, fresh["_latestPos"][name]);
+            names.push_back(fmt::format("_latestPos.{}", name));
+        }
+        FromJson(patch, *this);
+        Log::Warning("{} takes from row {} of the {} table, as a new record would: {}", path.ToString(), key(),
+                     BuildingRowData::kTable, Text::Join(names, ", "));
+    }
     KeepInRange(FieldPath{&path, "_dataLevel"}, _dataLevel, 0, std::max(0, row()->upGradeCount));
     KeepInRange(FieldPath{&path, "_uiLevel"}, _uiLevel, 0, _dataLevel);
 }
@@ -126,20 +146,23 @@ void MBuildingData::GrantExperience(int level) const {
 
 void MBuildingData::Fields(FieldVisitor& field) {
     VData::Fields(field);
-    field("_buildTimes", _buildTimes);
-    field("_dataLevel", _dataLevel);
-    field("_uiLevel", _uiLevel);
-    field("_dataPlacement", _dataPlacement);
-    field("_uiPlacement", _uiPlacement);
-    field("_dataBought", _dataBought);
-    field("_uiBought", _uiBought);
-    field("_latestPos", _latestPos);
+    const auto member = [&](std::string_view name, auto& value) {
+        if (!field(name, value)) _unread.push_back(name);
+    };
+    member("_buildTimes", _buildTimes);
+    member("_dataLevel", _dataLevel);
+    member("_uiLevel", _uiLevel);
+    member("_dataPlacement", _dataPlacement);
+    member("_uiPlacement", _uiPlacement);
+    member("_dataBought", _dataBought);
+    member("_uiBought", _uiBought);
+    member("_latestPos", _latestPos);
 }
 
 void MBuildingData::SavedPoint::Fields(FieldVisitor& field) {
-    field("x", x);
-    field("y", y);
-    field("z", z);
+    for (const auto& [name, coordinate] : {std::pair{"x", &x}, {"y", &y}, {"z", &z}}) {
+        if (!field(name, *coordinate)) unread.emplace_back(name);
+    }
 }
 
 int MIncomeTools::GetOpenZooIncome(int level) {

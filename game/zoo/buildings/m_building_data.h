@@ -69,8 +69,9 @@ public:
     void SavePos(Vec3 position) { _latestPos = {position.x, position.y, position.z}; }
     void DataTakeBack();
     void UITakeBack();
-    /// Brings levels read from a damaged save back between 0 and the top level, the shown one no higher than the paid
-    /// one.
+    /// Gives a record read from a save its row's values, as a new record of the row has them, wherever the save held a
+    /// member in a form that could not be read. Then brings levels read from a damaged save back between 0 and the top
+    /// level, the shown one no higher than the paid one.
     void MendAfterReading(const FieldPath& path);
 
     void Fields(FieldVisitor& field);
@@ -78,6 +79,8 @@ public:
 private:
     struct SavedPoint {
         float x = 0, y = 0, z = 0;
+        /// Of a point read from a save: the coordinates that it held in a form that could not be read.
+        std::vector<std::string_view> unread;
 
         void Fields(FieldVisitor& field);
     };
@@ -95,6 +98,9 @@ private:
     bool _uiBought = false;
     SavedPoint _latestPos;
     bool _isProvisional = false;
+    /// Of a record read from a save: the members that it held in a form that could not be read. The tables are not
+    /// there yet while a save is read, so they take the row's values when the record is mended.
+    std::vector<std::string_view> _unread;
 };
 
 struct MBuildingDataDict : VDataDict<MBuildingData> {};

@@ -103,6 +103,93 @@ TEST_F(ArchiveTest, AnAccountOfTheWrongKindIsNamedInTheLogButNotShown) {
     }
 }
 
+TEST_F(ArchiveTest, AHalfOfTheBindingThatCannotBeReadLeavesTheSaveUnboundWithOneWarning) {
+    for (const char* binding : {R"("bind_platform_name":"facebook","bind_platform_id":90210471)",
+                                R"("bind_platform_name":"facebook","bind_platform_id":{"id":"90210471"})",
+                                R"("bind_platform_name":7,"bind_platform_id":"account-4711")",
+                                R"("bind_platform_name":["facebook"],"bind_platform_id":"account-4711")"}) {
+        SCOPED_TRACE(binding);
+        const std::string text = fmt::format(R"({{{},"_request_asset_batch_index":3}})", binding);
+        Prefs().SetString(kSaveKey, text);
+        const auto record = VArchiveModule::LoadStored<VArchiveModule>();
+        EXPECT_FALSE(record->isBound());
+        EXPECT_EQ(record->bind_platform_name, "");
+        EXPECT_EQ(record->bind_platform_id, "");
+        EXPECT_EQ(record->request_asset_batch_index(), 3);
+        const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& line) { return line.starts_with("bind_"); }), 1)
+            << testing::PrintToString(warnings);
+        EXPECT_EQ(Prefs().GetString("Unreadable_archive_" + VTools::CalculateMD5Hash(text)), text);
+
+        // Unbound, it binds as any other save does, and the next launch reads it clean.
+        EXPECT_TRUE(record->BindAccountInfo("facebook", kId));
+        record->SaveAll();
+        RestartRuntime();
+        const auto again = VArchiveModule::LoadStored<VArchiveModule>();
+        EXPECT_EQ(again->bind_platform_name, "facebook");
+        EXPECT_EQ(again->bind_platform_id, kId);
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+        RestartRuntime();
+    }
+}
+
+TEST_F(ArchiveTest, AnUnreadableSaveIsLoggedWholeWithNoAccountInItWhateverItsForm) {
+    constexpr char kSecretId[] = "90210471";
+    constexpr std::size_t kLarge = 21'800'000;
+    std::string large = R"({"bind_platform_name" : "facebook", "_logCacheList": [)";
+    while (large.size() < kLarge) large += R"("&event=level_start&bind_platform_id=90210471&n=1234567890",)";
+    large += R"("last"], "bind_platform_id" : 90210471, "end)";
+    // Torn within the id's value, which holds more than any id would.
+    std::string endless = R"({"bind_platform_name":"facebook","bind_platform_id":["90210471")";
+    for (int i = 0; endless.size() < kLarge; ++i) endless += fmt::format(R"(,"r{}",{})", i, i);
+    struct Case {
+        const char* form;
+        std::string text;
+        std::string kept;  ///< What the line shows at its end.
+    };
+    const std::vector<Case> cases = {
+        {"spaced", R"({ "bind_platform_name" : "facebook" ,
+                        "bind_platform_id"	:	"90210471" , "_logCacheList": [ "end)",
+         R"("bind_platform_id"	:	*** , "_logCacheList": [ "end)"},
+        {"a number", R"({"bind_platform_name":"facebook","bind_platform_id":90210471,"x":[null,true],"end)",
+         R"("bind_platform_id":***,"x":[null,true],"end)"},
+        {"words", R"({"bind_platform_name":"facebook","bind_platform_id":null,"x":[null,true],"end)",
+         R"("bind_platform_id":***,"x":[null,true],"end)"},
+        {"records", R"({"bind_platform_name":{"name":"facebook"},"bind_platform_id":{"id":["90210471"]},"end)",
+         R"("bind_platform_name":***,"bind_platform_id":***,"end)"},
+        {"within a record, and elsewhere",
+         R"({"copy":{"bind_platform_name":"facebook","bind_platform_id":"90210471"},)"
+         R"("_userPropertiesValueList":["90210471"],"_logCacheList":["&bind_platform_id=90210471"],"end)",
+         R"(["***"],"_logCacheList":["&bind_platform_id=***"],"end)"},
+        {"escaped", R"({"bind_platform_name":"facebook","bind_platform_id":"9021\u00304\u00371","x":"90210471","end)",
+         R"("bind_platform_id":***,"x":"***","end)"},
+        {"torn in the id", R"({"bind_platform_name":"facebook","bind_platform_id":"9021047)",
+         R"("bind_platform_id":***)"},
+        {"torn in a record", R"({"bind_platform_id":{"id":"9021047)", R"({"bind_platform_id":***)"},
+        {"21.8 MB and torn", large, R"("last"], "bind_platform_id" : ***, "end)"},
+        {"21.8 MB of the id's value", endless, R"("bind_platform_id":***)"},
+    };
+    for (const auto& [form, text, kept] : cases) {
+        SCOPED_TRACE(form);
+        Prefs().SetString(kSaveKey, text);
+        VArchiveModule::LoadStored<VArchiveModule>();
+        const std::vector<std::string> errors = logs().Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string& line = errors.front();
+        // The whole text, but for what the account's values held.
+        EXPECT_TRUE(line.starts_with("整个存档丢失 error:"));
+        EXPECT_TRUE(line.ends_with(kept)) << line.substr(line.size() - std::min<std::size_t>(line.size(), 200));
+        if (text.size() != endless.size()) {
+            EXPECT_GT(line.size(), text.size() * 9 / 10);
+        }
+        for (const std::string& secret : {std::string(kSecretId).substr(0, 7), std::string("facebook"),
+                                          VTools::CalculateMD5Hash("facebook90210471")}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in " << line.substr(0, 300);
+        }
+        RestartRuntime();
+    }
+}
+
 TEST_F(ArchiveTest, AFailedWriteIsAnErrorAndNotASuccess) {
     V::SetLogEnable(true);
     const auto record = Make<VArchiveModule>();

@@ -28,6 +28,7 @@
 #include "game/services/ads/m_ad_records.h"
 #include "game/shop/sales/sale_save_records.h"
 #include "game/zoo/buildings/design_house/m_blue_print_data.h"
+#include "game/zoo/buildings/m_building_data.h"
 #include "game/zoo/scene/m_scene_data.h"
 #include "platform/io/preferences.h"
 #include "tests/game_support/loaded_game_test.h"
@@ -292,6 +293,73 @@ TEST_F(SaveTest, EveryDeclaredFieldOfTheWrongKindCostsOnlyItselfAndIsNamedOnce) 
     }
     EXPECT_THAT(faults, testing::IsEmpty()) << faults.size() << " of " << planted << " planted values";
     EXPECT_THAT(logs().Take(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(SaveTest, ABuildingWhoseRecordCannotBeReadTakesItsRowsValuesAndKeepsTheRest) {
+    constexpr int kDesignHouse = EBuildingKey::DesignHouse;
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    const Vec3 table = MBuildingData(kDesignHouse).latestPos();
+    ASSERT_TRUE(table.x != 0 && table.z != 0);
+    // Where the player moved it.
+    const Vec3 moved = table + Vec3(2, 0.5f, -3);
+    const Json save = Json::Parse(M::Archive().ToJsonText());
+    std::string house;
+    const Json::Array& scenes = save["_sceneDict"]["_dataList"].AsArray();
+    for (std::size_t scene = 0; scene < scenes.size() && house.empty(); ++scene) {
+        const Json::Array& buildings = scenes[scene]["_buildingDict"]["_dataList"].AsArray();
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            if (buildings[i]["_key"].AsInt() != kDesignHouse) continue;
+            house = fmt::format("_sceneDict._dataList[{}]._buildingDict._dataList[{}]", scene, i);
+            break;
+        }
+    }
+    ASSERT_FALSE(house.empty());
+    const auto designHouse = [] {
+        for (const auto& scene : M::Archive().scenDict().GetDatas()) {
+            if (const auto building = scene->buildingDict().GetData(kDesignHouse)) return building;
+        }
+        return std::shared_ptr<MBuildingData>();
+    };
+
+    const struct {
+        std::string member;
+        Json value;
+        Vec3 expected;
+    } cases[] = {
+        {"_latestPos", Json(), table},
+        {"_latestPos", "gate", table},
+        {"_latestPos", 5, table},
+        {"_latestPos", Json::Array{1, 2, 3}, table},
+        {"_latestPos.x", "far", {table.x, moved.y, moved.z}},
+        {"_latestPos.z", Json(), {moved.x, moved.y, table.z}},
+        {"_dataBought", "yes", moved},  // It is granted, so its row has it bought.
+        {"_uiPlacement", Json(), moved},
+    };
+    for (const auto& [member, value, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", member, value.Dump()));
+        Json damaged = save;
+        Testing::At(damaged, house + "._latestPos") = Json::Object{{"x", moved.x}, {"y", moved.y}, {"z", moved.z}};
+        Testing::At(damaged, house + "." + member) = value;
+        const std::string text = damaged.Dump();
+        LoadSave(text);
+
+        const auto building = designHouse();
+        ASSERT_TRUE(building);
+        EXPECT_EQ(building->latestPos(), expected);
+        EXPECT_TRUE(building->dataBought() && building->uiBought() && building->dataPlacement() &&
+                    building->uiPlacement());
+        EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
+        EXPECT_EQ(logs().Count(fmt::format("{}.{} {} is read as ", house, member, value.Dump())), 1);
+        EXPECT_EQ(logs().Count(fmt::format("{} takes from row {} of the Building table", house, kDesignHouse)), 1);
+        EXPECT_EQ(Prefs().GetString(AsideKey(text)), text);
+        EXPECT_THAT(logs().Take(LogLevel::Error), testing::IsEmpty());
+
+        // The mended record is written, and read again as it is.
+        logs().Take(LogLevel::Warning);
+        Load();
+        EXPECT_EQ(designHouse()->latestPos(), expected);
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+    }
 }
 
 TEST_F(SaveTest, AFarAdvancedOneAsksForTheSecondAssetBatch) {

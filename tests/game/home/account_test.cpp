@@ -298,6 +298,98 @@ TEST_F(AccountTest, ABadValueCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
     }
 }
 
+TEST_F(AccountTest, ASaveWithHalfABindingOffersTheLoginAgainAndSigningInBindsAndUploadsIt) {
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    const Json save = Json::Parse(M::Archive().ToJsonText());
+    const struct {
+        Json platform, id;
+    } halves[] = {
+        {"facebook", 4711},
+        {"facebook", Json::Object{{"id", "someone"}}},
+        {7, "someone"},
+        {Json::Array{"facebook"}, "someone"},
+    };
+    int account = 0;
+    for (const auto& [platform, id] : halves) {
+        SCOPED_TRACE(fmt::format("{} {}", platform.Dump(), id.Dump()));
+        Json damaged = save;
+        damaged.Set("bind_platform_name", platform);
+        damaged.Set("bind_platform_id", id);
+        const std::string text = damaged.Dump();
+        Load([&] {
+            Application::settings().Set("cloud_save_url", backend.cloudSaveUrl());
+            Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text);
+        });
+        const std::string keeper = SocialLogin::Current().userId = fmt::format("keeper-{}", ++account);
+        EXPECT_FALSE(M::Archive().isBound());
+        EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
+        EXPECT_EQ(
+            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
+            text);
+
+        OpenOptions();
+        EXPECT_TRUE(Shows(VTools::GetLanguageText(100406)));
+        LogIn();
+        Wait("MCommonBoxPanel");
+        EXPECT_EQ(M::Archive().bind_platform_name, "facebook");
+        EXPECT_EQ(M::Archive().bind_platform_id, userId());
+        EXPECT_TRUE(IsUploaded(kTelltaleTickets));
+        EXPECT_EQ(
+            backend.save(Application::productName() + "/facebook/" + MArchive::CloudFileName("facebook", "someone")),
+            "");
+        logs().Take(LogLevel::Warning);
+        Quit();
+        Load();
+        EXPECT_EQ(M::Archive().bind_platform_id, keeper);
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+    }
+    EXPECT_FALSE(logs().Contains("keeper-") || logs().Contains("someone"));
+}
+
+TEST_F(AccountTest, ACloudCopyWhoseBindingCannotBeReadIsTakenAndBoundToTheAccountThatSignedIn) {
+    SetCount(EItem::TICKET, kTelltaleTickets);
+    const Json save = Json::Parse(M::Archive().ToJsonText());
+    const struct {
+        Json platform, id;
+    } bindings[] = {
+        {"facebook", Json()},     {Json(), "mine"}, {"facebook", 5}, {Json::Object{{"x", 1}}, "mine"},
+        {"apple", Json::Array{}},
+    };
+    int account = 0;
+    for (const auto& [platform, id] : bindings) {
+        SCOPED_TRACE(fmt::format("{} {}", platform.Dump(), id.Dump()));
+        const Testing::TempFolder device;
+        options.dataFolder = device.path();
+        LoadWithBackend();
+        const std::string keeper = SocialLogin::Current().userId = fmt::format("keeper-{}", ++account);
+        Json copy = save;
+        copy.Set("bind_platform_name", platform);
+        copy.Set("bind_platform_id", id.isString() ? Json(userId()) : id);
+        const std::string text = copy.Dump();
+        backend.SetSave(CloudName(), text);
+        OpenOptions();
+        LogIn();
+        Choose("Load this");
+        WaitForRestart();
+        EXPECT_EQ(M::Archive().bind_platform_name, "facebook");
+        EXPECT_EQ(M::Archive().bind_platform_id, userId());
+        EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
+        EXPECT_EQ(
+            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
+            text);
+
+        // It goes back up to that account alone.
+        SetCount(EItem::TICKET, kTelltaleTickets + account);
+        M::Archive().UploadArchive2Cloud();
+        EXPECT_TRUE(IsUploaded(kTelltaleTickets + account));
+        Quit();
+        Load();
+        EXPECT_EQ(M::Archive().bind_platform_id, keeper);
+        EXPECT_FALSE(logs().Contains("原文已另存"));
+    }
+    EXPECT_FALSE(logs().Contains("keeper-"));
+}
+
 TEST_F(AccountTest, ACancelledRefusedOrNamelessLoginFails) {
     OpenOptions();
     Tap("MOptionPanel/fb");

@@ -246,6 +246,82 @@ TEST_F(CoreTest, ALenientReadKeepsWhatAMemberOfTheWrongKindHeldAtAnyDepthAndName
     EXPECT_EQ(defaulted, 0u);
 }
 
+TEST_F(CoreTest, ALongListOfDamageNamesTenOfItsValuesAndCountsTheRestInOneLine) {
+    struct Lists {
+        std::vector<int> numbers;
+        std::vector<Record> records;
+        OrderedMap<std::string, int> counts;
+        void Fields(FieldVisitor& field) {
+            field("numbers", numbers);
+            field("records", records);
+            field("counts", counts);
+        }
+    };
+    struct Case {
+        const char* list;
+        std::size_t bad;
+        /// Of the bad value at that index, as a warning names it.
+        std::function<std::string(std::size_t)> path;
+    };
+    const auto at = [](const char* format) {
+        return [format](std::size_t index) { return fmt::format(fmt::runtime(format), index); };
+    };
+    for (const auto& [list, bad, path] : {
+             Case{"numbers", 10, at("numbers[{}]")},
+             {"numbers", 11, at("numbers[{}]")},
+             {"numbers", 100'000, at("numbers[{}]")},
+             {"records", 30, at("records[{}].share")},    // A member of an element.
+             {"records", 12, at("records[{}].list[0]")},  // A list within, which counts toward the one around it.
+             {"records", 12, at("records[{}].ticks")},    // A number only brought into range.
+             {"counts", 20, at("counts.k{}")},
+         }) {
+        SCOPED_TRACE(fmt::format("{} of {}", bad, list));
+        Json text = Json::Object{{"numbers", Json::Array{}}, {"records", Json::Array{}}, {"counts", Json::Object{}}};
+        for (std::size_t i = 0; i < bad; ++i) {
+            const std::string_view kind = list;
+            if (kind == "numbers") {
+                text.Find("numbers")->Push(7);
+                text.Find("numbers")->Push(Json());
+            } else if (kind == "counts") {
+                text.Find("counts")->Set(fmt::format("k{}", i), "x");
+            } else {
+                const std::string member = path(0).substr(path(0).find('.') + 1);
+                Json record = Json::Object{{"share", 0.25}};
+                if (member == "share") record.Set("share", "x");
+                if (member == "list[0]") record.Set("list", Json::Array{Json()});
+                if (member == "ticks") record.Set("ticks", 1e300);
+                text.Find("records")->Push(record);
+            }
+        }
+        // Each value of the list is bad but the first, in a list of numbers, where every other one is.
+        const auto named = [&, list = std::string_view(list)](std::size_t i) {
+            return path(list == "numbers" ? 2 * i + 1 : i);
+        };
+
+        Lists read;
+        std::size_t defaulted = 0;
+        FromJson(text, read, {.lenient = true, .defaulted = &defaulted});
+        const std::vector<std::string> warnings = logs().Take(LogLevel::Warning);
+        const std::size_t shown = std::min<std::size_t>(bad, 10);
+        ASSERT_EQ(warnings.size(), bad > 10 ? shown + 1 : shown) << testing::PrintToString(warnings);
+        for (std::size_t i = 0; i < shown; ++i) {
+            EXPECT_TRUE(warnings[i].starts_with(named(i) + " ")) << warnings[i];
+        }
+        if (bad > 10) {
+            EXPECT_EQ(warnings.back(),
+                      fmt::format("{} holds {} values that are read as others or left out; the first 10 are named",
+                                  list, bad));
+        }
+        // Each one still counts, for keeping the text aside, however few are named.
+        EXPECT_EQ(defaulted, std::string_view(path(0)).ends_with("ticks") ? 0u : bad);
+        EXPECT_EQ(read.numbers.size(), std::string_view(list) == "numbers" ? 2 * bad : 0u);
+
+        Lists quiet;
+        FromJson(text, quiet, {.lenient = true, .quiet = true});
+        EXPECT_THAT(logs().Take(LogLevel::Warning), testing::IsEmpty());
+    }
+}
+
 TEST_F(CoreTest, ALenientReadBringsAnyNumberIntoAWholeFieldAndNamesIt) {
     struct Counted {
         int count = 0;
