@@ -67,6 +67,20 @@ std::vector<int> MainTaskBuildings() {
     return texts;
 }
 
+/// The largest count that a task gives as its reward.
+int LargestReward() {
+    int largest = 0;
+    for (const DailytaskRowData& row : V::Rows<DailytaskRowData>()) {
+        if (row.reward.size() >= 2) largest = std::max(largest, row.reward[1]);
+    }
+    for (const AchievementRowData& row : V::Rows<AchievementRowData>()) {
+        for (const BaseIntList& pair : row.rewards) {
+            if (pair.list.size() >= 2) largest = std::max(largest, pair.list[1]);
+        }
+    }
+    return largest;
+}
+
 /// The rectangle around all that a graphic paints, in the space of its card.
 std::optional<Rect> PaintedRect(const Graphic& graphic) {
     DrawList list;
@@ -165,9 +179,8 @@ TEST_F(TaskCardTextTest, EveryTextKeepsToItsPlaceInEveryLanguage) {
         ASSERT_TRUE(node);
         for (Node* shown = node.get(); shown; shown = shown->parentPointer()) shown->SetActive(true);
         if (each.hidden) card->FindDeep(each.hidden)->SetActive(false);
-        // The widest reward that any task gives.
         for (const Ref<Label>& count : card->GetAllInChildren<Label>()) {
-            if (count->node().name().starts_with("count_")) count->SetText(MTools::FormatMoney(200));
+            if (count->node().name().starts_with("count_")) count->SetText(MTools::FormatMoney(LargestReward()));
         }
 
         std::vector<std::string> faults;
