@@ -76,7 +76,7 @@ private:
         }
     }
 
-    Painter _painter;
+    GlPainter _painter;
     std::optional<Surface> _plain, _smooth;
 };
 

@@ -14,7 +14,7 @@ struct MDollarFlyCompView : VView {
 MDollarFlyComp::MDollarFlyComp(Vec2 pos, const Ref<Node>& parent) : MComponent(kTemplate, parent) {
     if (!MV) return;
     recttransform()->SetAnchoredPosition(pos);
-    MV->num_label->SetText(std::to_string(ConstanceValue(EConstanceID::DollarsPerTile).value_or(0)));
+    MV->num_label->SetText(MTools::FormatMoney(ConstanceValue(EConstanceID::DollarsPerTile).value_or(0)));
 }
 
 void MDollarFlyComp::DoUpdate() {

@@ -39,7 +39,7 @@ void MRewardPackage::Receive(Vec2 screenPos, EItem item, int num) {
 
     AddToDirveList(flyer);
     view->icon_image->SetSprite(MTools::GetItemIcon(item));
-    view->count_label->SetText(num >= 2 ? std::to_string(num) : "");
+    view->count_label->SetText(num >= 2 ? MTools::FormatMoney(num) : "");
     view->item_canvasgroup->SetAlpha(1);
     const Vec2 start = ScreenToLocal(*_package->rectTransform()->parent(), screenPos, *CanvasCameraOf(package));
     view->node().SetLocalPosition({start, 0});

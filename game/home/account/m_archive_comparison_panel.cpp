@@ -46,8 +46,8 @@ public:
         : MComponent(kCardTemplate, parent) {
         MV->level_label->SetText(std::to_string(save.gameStage));
         MV->lvnum_label->SetText(std::to_string(save.playerLV));
-        MV->dollar_label->SetText(std::to_string(save.dollar));
-        MV->gold_label->SetText(std::to_string(save.gold));
+        MV->dollar_label->SetText(MTools::FormatMoney(save.dollar));
+        MV->gold_label->SetText(MTools::FormatMoney(save.gold));
 
         const bool isCloud = archiveLocation == EArchiveLocation::Cloud;
         MV->down_image->node().SetActive(isCloud);

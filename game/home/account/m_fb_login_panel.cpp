@@ -50,7 +50,7 @@ void MFBLoginPanel::Open(bool direct, const VArgs& args) {
         icon.node().parent()->SetActive(index < reward.size());
         if (index >= reward.size()) return;
         icon.SetSprite(MTools::GetItemIcon(reward[index].item));
-        count.SetText(std::to_string(reward[index].count));
+        count.SetText(MTools::FormatMoney(reward[index].count));
     };
     show(0, *MV->item1_image, *MV->item1_label);
     show(1, *MV->item2_image, *MV->item2_label);

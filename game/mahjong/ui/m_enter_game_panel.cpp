@@ -192,7 +192,7 @@ void MEnterGamePanel::RefreshTicketsOrDollarState() {
     MV->play2ticket_button->node().SetActive(hasTicket);
     MV->play_button->node().SetActive(!hasTicket);
     MV->flyticket_recttransform->node().SetActive(false);
-    MV->ticket_label->SetText(std::to_string(tickets));
+    MV->ticket_label->SetText(MTools::FormatMoney(tickets));
 }
 
 bool MEnterGamePanel::AcceptChoice() {
@@ -220,7 +220,7 @@ void MEnterGamePanel::OnClickPlay() {
 }
 
 void MEnterGamePanel::PlayForTicket() {
-    MV->ticket_label->SetText(std::to_string(M::ItemModule().GetTicket() - 1));
+    MV->ticket_label->SetText(MTools::FormatMoney(M::ItemModule().GetTicket() - 1));
 
     const Ref<RectTransform>& flying = MV->flyticket_recttransform;
     flying->node().SetActive(true);

@@ -48,8 +48,8 @@ void MVictoryPanel::Open(bool direct, const VArgs& args) {
     _isClosing = false;
     _mArgs = args.Get<Args>();
 
-    MV->getcoin_text->SetText(std::to_string(_mArgs.gold));
-    MV->getdollar_label->SetText(std::to_string(_mArgs.dollar));
+    MV->getcoin_text->SetText(MTools::FormatMoney(_mArgs.gold));
+    MV->getdollar_label->SetText(MTools::FormatMoney(_mArgs.dollar));
     MV->close_button->SetInteractable(true);
     MTools::PlaySound(CAudioID::Mahjong_Victory);
     MGamePlaySingle::Current().NotifyGameProgresss(EGameProgresss::Victory);

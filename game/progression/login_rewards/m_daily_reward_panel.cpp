@@ -53,7 +53,7 @@ public:
         : MComponent(kTemplate, parent), productItem(item) {
         const ItemRowData* row = MItemModule::RowOf(item.item);
         MV->icon_image->SetSprite(row ? MTools::GetSprite(EAtlas::item_icons, row->icon2) : nullptr);
-        MV->count_label->SetText(std::to_string(item.count));
+        MV->count_label->SetText(MTools::FormatMoney(item.count));
 
         TweenAnchoredMove(*this, recttransform(), {x, 0}, kCardSeconds);
         TweenScale(*this, gameobject(), 1, kCardSeconds).From(0).SetEase(Ease::OutBack);

@@ -57,7 +57,7 @@ void MSevenDayComp::ShowReward() {
     const auto [item, buildingKey] = SevenDayReward::Of(_index);
     if (item) {
         MV->reward_image->SetSprite(MTools::GetItemIcon(item->item));
-        MV->reward_label->SetText(std::to_string(item->count));
+        MV->reward_label->SetText(MTools::FormatMoney(item->count));
     } else if (const BuildingRowData* building = buildingKey ? V::RowData<BuildingRowData>(*buildingKey) : nullptr) {
         // The template has its picture.
         MV->reward_label->SetText(VTools::GetLanguageText(building->name));

@@ -131,7 +131,7 @@ MBankMiddleItem::MBankMiddleItem(const Ref<Node>& parent, const ProductRowData& 
 }
 
 MBankMinItem::MBankMinItem(const MProductItem& content, const Ref<Node>& parent) : MComponent(kTemplate, parent) {
-    MV->count_label->SetText(fmt::format("x{}", content.count));
+    MV->count_label->SetText("x" + MTools::FormatMoney(content.count));
     const ItemRowData* row = MItemModule::RowOf(content.item);
     MV->item_image->SetSprite(row ? MTools::GetSprite(EAtlas::item_icons, row->icon2) : nullptr);
 }

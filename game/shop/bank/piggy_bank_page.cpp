@@ -57,7 +57,7 @@ void PiggyBankPage::RefreshDepositBoxUI() {
     if (!tier) return;
 
     UpdateDepositStyle();
-    MV->fulldollar_text->SetText(std::to_string(piggy.GetDepositBoxDollar()));
+    MV->fulldollar_text->SetText(MTools::FormatMoney(piggy.GetDepositBoxDollar()));
     FillPiggyBar(*tier, *MV->progress_image, piggy.GetDepositBoxDollar());
     MarkPiggyBounds(*tier, *MV->progress_image, *MV->progressdollar1_text, *MV->progressdollar2_text);
 

@@ -55,13 +55,13 @@ void MDepositBoxPanel::ShowDeposit(const DepositboxRowData& tier, int savedDolla
 
     const int before = M::DepositBoxModule().GetDepositBoxDollar() - savedDollars;
     FillPiggyBar(tier, *MV->progress_image, before);
-    MV->getdollar_label->SetText(std::to_string(savedDollars));
+    MV->getdollar_label->SetText(MTools::FormatMoney(savedDollars));
 
     TweenValue(_whileOpen, 0, savedDollars, kFillSeconds,
                [=, this, &tier](float dropped) {
                    const int dollars = before + static_cast<int>(dropped);
                    FillPiggyBar(tier, *MV->progress_image, dollars);
-                   MV->getdollar_label->SetText(std::to_string(static_cast<int>(savedDollars - dropped)));
+                   MV->getdollar_label->SetText(MTools::FormatMoney(static_cast<int>(savedDollars - dropped)));
                    ShakeMarksReachedBy(tier, dollars);
                })
         .SetDelay(kSecondsBeforeFilling)

@@ -2,6 +2,7 @@
 
 #include "framework/tables/shop_tables.h"
 #include "game/foundation/m.h"
+#include "game/foundation/tools/m_tools.h"
 #include "game/shop/piggy/m_deposit_box_module.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -29,8 +30,8 @@ const PiggySprites& PiggySprites::Current() {
 }
 
 void MarkPiggyBounds(const DepositboxRowData& tier, const Image& bar, Label& minimum, Label& maximum) {
-    minimum.SetText(std::to_string(tier.minValue));
-    maximum.SetText(std::to_string(tier.maxValue));
+    minimum.SetText(MTools::FormatMoney(tier.minValue));
+    maximum.SetText(MTools::FormatMoney(tier.maxValue));
     const float width = bar.node().Get<RectTransform>()->width();
     minimum.node().Get<RectTransform>()->SetAnchoredX((ShareOf(tier, tier.minValue) - 1) * width);
 }

@@ -61,7 +61,7 @@ void ForEachRun(std::span<const Item> items, Paint paint) {
 
 }  // namespace
 
-Painter::Painter() {
+GlPainter::GlPainter() {
     glBindVertexArray(_flatInputs);
     glBindBuffer(GL_ARRAY_BUFFER, _flatVertices);
     PointInput<FlatVertex>(kPosition, 3, GL_FLOAT, offsetof(FlatVertex, position));
@@ -70,7 +70,7 @@ Painter::Painter() {
     PointInput<FlatVertex>(kNormalOrEffect, 2, GL_FLOAT, offsetof(FlatVertex, edge));
 }
 
-void Painter::BeginFrame(glm::ivec2 surfaceSize) {
+void GlPainter::BeginFrame(glm::ivec2 surfaceSize) {
     _surfaceSize = surfaceSize;
     _stats = {};
     _resources.DropUnused();
@@ -78,7 +78,7 @@ void Painter::BeginFrame(glm::ivec2 surfaceSize) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::Clear(const Color& color) {
+void GlPainter::Clear(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     SetColorWrite(true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -86,7 +86,7 @@ void Painter::Clear(const Color& color) {
     ForgetDepth();
 }
 
-std::size_t Painter::Collect(std::span<Camera* const> stack) {
+std::size_t GlPainter::Collect(std::span<Camera* const> stack) {
     while (_queues.size() < stack.size()) _queues.emplace_back();
     std::size_t firstSeen = 0;
     for (std::size_t place = 0; place < stack.size(); ++place) {
@@ -103,7 +103,7 @@ std::size_t Painter::Collect(std::span<Camera* const> stack) {
     return firstSeen;
 }
 
-void Painter::Upload(Items items) {
+void GlPainter::Upload(Items items) {
     // Whatever appears under the cover later shows without a stall once it is uncovered.
     for (const Item& item : items) {
         if (item.flat) {
@@ -120,7 +120,7 @@ void Painter::Upload(Items items) {
     glBindVertexArray(0);
 }
 
-void Painter::Paint(std::size_t place) {
+void GlPainter::Paint(std::size_t place) {
     _queue = &_queues[place];
     const Camera& camera = _queue->camera();
     _paintedCameras.insert(camera.id());
@@ -142,7 +142,7 @@ void Painter::Paint(std::size_t place) {
     glBindVertexArray(0);
 }
 
-bool Painter::HidesAllBelow(const RenderQueue& queue) const {
+bool GlPainter::HidesAllBelow(const RenderQueue& queue) const {
     // Without clearing depth, what was drawn below might still stand in front of the picture.
     const Camera& camera = queue.camera();
     if (camera.clearMode() == ClearMode::Nothing || camera.replacement()) return false;
@@ -155,7 +155,7 @@ bool Painter::HidesAllBelow(const RenderQueue& queue) const {
     return false;
 }
 
-bool Painter::CoversTheView(const DrawList& list, const DrawList::Batch& batch, const Mat4& viewProjection) const {
+bool GlPainter::CoversTheView(const DrawList& list, const DrawList::Batch& batch, const Mat4& viewProjection) const {
     const DrawState& state = batch.state;
     const bool isOpaque = !state.texture || (state.texture->format() == PixelFormat::Rgba &&
                                              !state.texture->isRenderTarget() && _resources.IsOpaque(*state.texture));
@@ -200,16 +200,16 @@ bool Painter::CoversTheView(const DrawList& list, const DrawList::Batch& batch, 
     return false;
 }
 
-void Painter::PaintItems(Items items) {
+void GlPainter::PaintItems(Items items) {
     ForEachRun(items, [this](Items run) { run.front().flat ? PaintFlats(run) : PaintMeshes(run); });
 }
 
-void Painter::PaintFlats(Items items) {
+void GlPainter::PaintFlats(Items items) {
     for (const Item& item : items) _flatList.Append(*item.flat, item.clip);
     PaintFlatList(_queue->viewProjection());
 }
 
-void Painter::PaintOverlay(const Material& material) {
+void GlPainter::PaintOverlay(const Material& material) {
     const std::shared_ptr<Texture> texture = material.values.GetTexture("_RTTex");
     if (!texture) return;
 
@@ -221,7 +221,7 @@ void Painter::PaintOverlay(const Material& material) {
     PaintFlatList(Mat4(1));
 }
 
-void Painter::PaintFlatList(const Mat4& viewProjection) {
+void GlPainter::PaintFlatList(const Mat4& viewProjection) {
     glBindVertexArray(_flatInputs);
     FillBuffer(GL_ARRAY_BUFFER, _flatVertices, _flatList.vertices(), GL_STREAM_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _flatIndices, _flatList.indices(), GL_STREAM_DRAW);
@@ -243,7 +243,7 @@ void Painter::PaintFlatList(const Mat4& viewProjection) {
     _flatList.Clear();
 }
 
-void Painter::PaintMeshes(Items instances) {
+void GlPainter::PaintMeshes(Items instances) {
     if (!_hasDepth) {
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -259,7 +259,7 @@ void Painter::PaintMeshes(Items instances) {
     }
 }
 
-void Painter::PaintSurfaces(Items instances) {
+void GlPainter::PaintSurfaces(Items instances) {
     const Item& first = instances.front();
     const Material& material = *first.draw.material;
     const std::shared_ptr<Texture>& picture = material.texture ? material.texture : first.draw.mesh->picture();
@@ -289,7 +289,7 @@ void Painter::PaintSurfaces(Items instances) {
     DrawInstances(instances);
 }
 
-void Painter::PaintLineAround(Items instances) {
+void GlPainter::PaintLineAround(Items instances) {
     const Material& material = *instances.front().draw.material;
     const Program& program = Use(ProgramId::Silhouette, _queue->viewProjection());
     SetPremultiplied(program.wash, material.values.GetColor("_OutlineColor"));
@@ -305,7 +305,7 @@ void Painter::PaintLineAround(Items instances) {
 }
 
 /// One line around all the meshes together: every line first, and then every inside is cut out again.
-void Painter::PaintHollowOutlines(Items items, const Material& material) {
+void GlPainter::PaintHollowOutlines(Items items, const Material& material) {
     ForEachRun(items, [&](Items instances) {
         BindInstances(instances);
         PaintLineAround(instances);
@@ -319,7 +319,7 @@ void Painter::PaintHollowOutlines(Items items, const Material& material) {
     });
 }
 
-void Painter::BindInstances(Items instances) {
+void GlPainter::BindInstances(Items instances) {
     const Item& first = instances.front();
     const float leastPull = first.draw.material->outlineWidth() > 0 ? kOutlinedPull : 0;
     _instances.clear();
@@ -342,7 +342,7 @@ void Painter::BindInstances(Items instances) {
     glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
 }
 
-void Painter::DrawInstances(Items instances) {
+void GlPainter::DrawInstances(Items instances) {
     const Mesh::Piece& piece = *instances.front().piece;
     glDrawElementsInstanced(GL_TRIANGLES, piece.indexCount, GL_UNSIGNED_INT, IndexOffset(piece.firstIndex),
                             instances.size());
@@ -350,14 +350,14 @@ void Painter::DrawInstances(Items instances) {
     _stats.triangles += piece.indexCount / 3 * instances.size();
 }
 
-const Program& Painter::Use(ProgramId id, const Mat4& viewProjection) {
+const Program& GlPainter::Use(ProgramId id, const Mat4& viewProjection) {
     const Program& program = _programs.Get(id);
     glUseProgram(program.name);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     return program;
 }
 
-void Painter::SetClip(const std::optional<Bounds>& clip) {
+void GlPainter::SetClip(const std::optional<Bounds>& clip) {
     SetCapability(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
 
@@ -372,7 +372,7 @@ void Painter::SetClip(const std::optional<Bounds>& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-void Painter::SetStencil(Stencil stencil, int reference) {
+void GlPainter::SetStencil(Stencil stencil, int reference) {
     SetCapability(GL_STENCIL_TEST, stencil != Stencil::Off);
     SetColorWrite(stencil != Stencil::Write);
     if (stencil == Stencil::Off) return;

@@ -13,9 +13,9 @@
 namespace Platform {
 
 /// Turns what a camera sees into draw calls on the bound surface.
-class Painter {
+class GlPainter {
 public:
-    Painter();
+    GlPainter();
 
     ResourceCache& resources() { return _resources; }
     const RenderStats& stats() const { return _stats; }

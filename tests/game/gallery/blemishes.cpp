@@ -56,10 +56,17 @@ bool IsPlaceholder(const std::string& text) {
     return std::regex_search(text, kArgument);
 }
 
+/// A figure of four digits or more without the thousands marks that every count and amount of the game has: "8000".
+bool IsUnmarkedFigure(const std::string& text) {
+    static const std::regex kUnmarked(R"(\d{4})");
+    return std::regex_search(text, kUnmarked);
+}
+
 std::string_view BlemishOf(const Drive::UiNode& node, std::string_view frontPanel) {
     if (node.overflows) return "overflows";
     if (node.panel != frontPanel) return {};
     if (node.kind == "label" && IsPlaceholder(node.text)) return "is a placeholder";
+    if (node.kind == "label" && IsUnmarkedFigure(node.text)) return "has no thousands marks";
     if (node.kind == "label") return LineHeightOf(node) < kSmallestLine ? "is too small to read" : "";
     if (!MustBeInReach(node)) return {};
     if (!IsInWindow(node.rect)) return "leaves the window";

@@ -151,7 +151,7 @@ TEST_F(AccountTest, ASecondDeviceCanTakeEitherSave) {
         OpenOptions();
         LogIn();
         Wait("MArchiveComparisonPanel");
-        EXPECT_TRUE(Shows("4321") && Shows("8765"));
+        EXPECT_TRUE(Shows("4,321") && Shows("8,765"));
     };
 
     logInFrom(second);

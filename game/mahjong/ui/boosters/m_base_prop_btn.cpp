@@ -116,7 +116,7 @@ void MBasePropBtn::RegistEvents() {
 
 void MBasePropBtn::Draw() {
     const EPayment next = payment();
-    MV->count_label->SetText(std::to_string(GetRepertory()));
+    MV->count_label->SetText(MTools::FormatMoney(GetRepertory()));
     MV->count_image->node().SetActive(next == EPayment::Stock);
     MV->add_image->node().SetActive(next == EPayment::Dollars);
     MV->video_image->node().SetActive(next == EPayment::Video);

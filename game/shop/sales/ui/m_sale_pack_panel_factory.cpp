@@ -50,7 +50,7 @@ struct MTreehousePackView : VView {
 namespace {
 
 void ShowCount(const Ref<Label>& label, int count) {
-    label->SetText(std::to_string(count));
+    label->SetText(MTools::FormatMoney(count));
 }
 
 template <class View>
@@ -77,8 +77,8 @@ private:
     void FillContents(MBeginnerpackCompView& view, const SalesRowData& row) override {
         SetTitle(row.name);
         view.dollar_label->SetText(MTools::FormatMoney(row.dollar));
-        view.find_label->SetText(fmt::format("+{}", row.FindCount));
-        view.shuffle_label->SetText(fmt::format("+{}", row.ReAssignCount));
+        view.find_label->SetText("+" + MTools::FormatMoney(row.FindCount));
+        view.shuffle_label->SetText("+" + MTools::FormatMoney(row.ReAssignCount));
     }
 
     void FillPriceNotIAP() override { ShowPrices("$ " + _salesRowData.price, "$ " + _salesRowData.oldprice); }

@@ -25,8 +25,8 @@ Block BlockOf(const BuildingOffer& offer) {
 
 void ShowPrice(const BuildingRowData& row, int level, Label& gold, Label& experience) {
     const BuildingPrice price = BuildingPrice::Of(row, level).value_or(BuildingPrice{});
-    gold.SetText(std::to_string(price.gold));
-    experience.SetText(VTools::GetLanguageText(kExperienceText, price.experience));
+    gold.SetText(MTools::FormatMoney(price.gold));
+    experience.SetText(VTools::GetLanguageText(kExperienceText, MTools::FormatMoney(price.experience)));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void MBuildingItemGameObject::Show(const BuildingRowData& row, const BuildingOff
     MV->max_level_label->node().SetActive(block == Block::TopLevel);
 
     MV->lock_state_lab_label->SetText(VTools::GetLanguageText(kLockedText, offer.unLockLevel));
-    MV->repertory_label->SetText(std::to_string(offer.setAbleCount));
+    MV->repertory_label->SetText(MTools::FormatMoney(offer.setAbleCount));
     ShowPrice(row, offer.nextLevel, *MV->upgrade_gold_label, *MV->upgrade_exp_label);
     ShowPrice(row, 0, *MV->buy_gold_label, *MV->buy_exp_label);
 }

@@ -235,7 +235,8 @@ void MSceneToolsPanel::ShowPrice(bool isUpgradeAllowed) {
 
     const int text = isUpgradeAllowed ? kUpgradePriceText : kPurchasePriceText;
     const int cost = CostOf(*record.row(), isUpgradeAllowed ? record.dataLevel() + 1 : 0);
-    MV->price_label->SetText(VTools::GetLanguageText(text, MItemModule::goldRow()->spriteIndex, cost));
+    MV->price_label->SetText(
+        VTools::GetLanguageText(text, MItemModule::goldRow()->spriteIndex, MTools::FormatMoney(cost)));
 }
 
 void MSceneToolsPanel::ShowWhetherBlocked() {

@@ -23,7 +23,7 @@ struct MBuildingPreviewUICompView : VView {
 MBuildingPreviewUIComp::MBuildingPreviewUIComp(Vec3 position, bool upgrade, int goldCount)
     : MBaseUIComp(kTemplate, V::Panel<MSceneToolsPanel>()->gameobject()), _position(position) {
     const auto view = GetView<MBuildingPreviewUICompView>();
-    view->coin_label->SetText(std::to_string(goldCount));
+    view->coin_label->SetText(MTools::FormatMoney(goldCount));
     view->upgrade_image->node().SetActive(upgrade);
     view->achivement_image->node().SetActive(false);
     OnClick(view->click_button, [this] { onClick.Raise(); });

@@ -31,7 +31,7 @@ TEST_F(ToolBarTest, GoldLeavesOnlyOnConfirmAndOnlyForFreeCells) {
     SetCount(EItem::GOLD, 39);
     Tap("confirm");
     RunFrames(10);
-    EXPECT_TRUE(Shows("Not enough Gold!"));
+    EXPECT_TRUE(Shows("Not enough gold!"));
 
     SetCount(EItem::GOLD, 40);
     Tap("confirm");

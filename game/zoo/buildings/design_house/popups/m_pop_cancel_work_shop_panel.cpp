@@ -29,7 +29,7 @@ void MPopCancelWorkShopPanel::Open(bool /*direct*/, const VArgs& args) {
     MPanel::Open(false, args);
     const auto& [onConfirm, refund] = args.Get<Args>();
     _onConfirm = onConfirm;
-    MV->desc_label->SetText(VTools::GetLanguageText(kQuestionText, refund));
+    MV->desc_label->SetText(VTools::GetLanguageText(kQuestionText, MTools::FormatMoney(refund)));
 }
 
 void MPopCancelWorkShopPanel::OnClickConfirm() {
