@@ -59,9 +59,16 @@ VArchiveModule::~VArchiveModule() = default;
 void VArchiveModule::Fields(FieldVisitor& field) {
     const bool isPlatformRead = field(kPlatformMember, bind_platform_name);
     const bool isIdRead = field(kIdMember, bind_platform_id);
-    // Half a binding would hide the login and still upload nothing: the save is bound whole or not at all, and the
-    // warning about the half that could not be read is the one warning.
-    if (!isPlatformRead || !isIdRead) {
+    // Half a binding would hide the login and still upload nothing: the save is bound whole or not at all. A half of
+    // the wrong kind has been named already; one that is empty, null or missing is named here, without its value.
+    const bool isHalf = bind_platform_name.empty() != bind_platform_id.empty();
+    if (field.isReading() && (!isPlatformRead || !isIdRead || isHalf)) {
+        if (isPlatformRead && isIdRead) {
+            const FieldContext& context = field.context();
+            if (context.defaulted) ++*context.defaulted;
+            if (!context.quiet)
+                Log::Warning("{} and {} hold half a binding, which is read as none", kPlatformMember, kIdMember);
+        }
         bind_platform_name.clear();
         bind_platform_id.clear();
     }

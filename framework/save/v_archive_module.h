@@ -36,10 +36,10 @@ public:
 
     /// Takes the values of a save text; members that it lacks keep theirs. Throws `JsonError` only for a text that is
     /// not JSON or whose top is not an object: a value of the wrong kind, at any depth, keeps its default and is named
-    /// in a warning. Where either half of the binding cannot be read, the save is read as unbound. Returns how many
-    /// values were read as their defaults or left out. The values that the text holds are not yet checked against the
-    /// tables: see `MendAfterReading`. `quietly` names no value that is read as another, for a text that is only looked
-    /// at now and read again when it is used.
+    /// in a warning. Where either half of the binding cannot be read or is empty, the save is read as unbound. Returns
+    /// how many values were read as their defaults or left out. The values that the text holds are not yet checked
+    /// against the tables: see `MendAfterReading`. `quietly` names no value that is read as another, for a text that is
+    /// only looked at now and read again when it is used.
     std::size_t ReadJson(const std::string& json, bool quietly = false);
     std::string ToJsonText() const;
     /// A subclass calls the base first.

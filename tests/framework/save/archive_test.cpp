@@ -67,7 +67,7 @@ TEST_F(ArchiveTest, AnUnreadableSaveIsSetAsideAndNothingOfItIsKept) {
 }
 
 TEST_F(ArchiveTest, AValueOfTheWrongKindKeepsItsDefaultAndTheTextIsKeptAsideOnce) {
-    const std::string text = R"({"bind_platform_id":"account-4711","_logCacheList":7,)"
+    const std::string text = R"({"bind_platform_name":"facebook","bind_platform_id":"account-4711","_logCacheList":7,)"
                              R"("_userPropertiesKeyList":[null,"b"],"_userPropertiesValueList":["1","2"]})";
     Prefs().SetString(kSaveKey, text);
     const auto record = VArchiveModule::LoadStored<VArchiveModule>();
@@ -107,7 +107,10 @@ TEST_F(ArchiveTest, AHalfOfTheBindingThatCannotBeReadLeavesTheSaveUnboundWithOne
     for (const char* binding : {R"("bind_platform_name":"facebook","bind_platform_id":90210471)",
                                 R"("bind_platform_name":"facebook","bind_platform_id":{"id":"90210471"})",
                                 R"("bind_platform_name":7,"bind_platform_id":"account-4711")",
-                                R"("bind_platform_name":["facebook"],"bind_platform_id":"account-4711")"}) {
+                                R"("bind_platform_name":["facebook"],"bind_platform_id":"account-4711")",
+                                R"("bind_platform_name":"facebook","bind_platform_id":null)",
+                                R"("bind_platform_name":"","bind_platform_id":"account-4711")",
+                                R"("bind_platform_name":"facebook")", R"("bind_platform_id":"account-4711")"}) {
         SCOPED_TRACE(binding);
         const std::string text = fmt::format(R"({{{},"_request_asset_batch_index":3}})", binding);
         Prefs().SetString(kSaveKey, text);

@@ -59,6 +59,7 @@ TEST_F(LaunchTest, SoftRestartKeepsTheSaveAndDropsTheLoginOnceBound) {
     Do("item 10001 25");
     const int gold = M::ItemModule().GetGold();
     M::Archive().bind_platform_name = "facebook";
+    M::Archive().bind_platform_id = "account-4711";
     RunSeconds(2);
     EXPECT_TRUE(CanTap("login"));
 
