@@ -304,10 +304,9 @@ TEST_F(AccountTest, ASaveWithHalfABindingOffersTheLoginAgainAndSigningInBindsAnd
     const struct {
         Json platform, id;
     } halves[] = {
-        {"facebook", 4711},
-        {"facebook", Json::Object{{"id", "someone"}}},
-        {7, "someone"},
-        {Json::Array{"facebook"}, "someone"},
+        {"facebook", 4711},   {"facebook", Json::Object{{"id", "someone"}}},
+        {7, "someone"},       {Json::Array{"facebook"}, "someone"},
+        {"facebook", Json()},
     };
     int account = 0;
     for (const auto& [platform, id] : halves) {
