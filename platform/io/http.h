@@ -50,7 +50,8 @@ struct HttpResponse {
 /// its limit fails the request or is cut, as the limit says; a package file is part of the game and has no limit.
 class HttpRequest {
 public:
-    /// Sees the bytes of a download as they are written to its file, a piece at a time or all at once.
+    /// Sees the bytes of a download as they are written to its file, a piece at a time or all at once. Those from a
+    /// server come while the network moves every transfer on, at the start of a frame, so it must drop no request.
     using WriteObserver = std::function<void(std::string_view bytes)>;
 
     static std::unique_ptr<HttpRequest> Get(std::string url, Timeout timeout = {},
