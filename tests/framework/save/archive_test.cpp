@@ -327,5 +327,21 @@ TEST_F(CloudCopyTest, TheOldRecordIsNeverWrittenOrUploadedOverTheChosenOne) {
     EXPECT_FALSE(logs().Contains("开始上传存档"));
 }
 
+TEST_F(CloudCopyTest, AChosenTextThatIsNoRecordIsStoredAsItCameAndSetAsideWhenItIsRead) {
+    for (const std::string text : {R"({"bind_platform_name":"facebook","_itemDict":{)", "[1]", R"("a save")"}) {
+        SCOPED_TRACE(text);
+        V::ArchiveModule().SetRequestAssetBatchIndex(5);
+        V::ArchiveModule().ApplyCloudArchive("facebook", kId, text);
+        AwaitLaunch();
+
+        EXPECT_EQ(V::ArchiveModule().request_asset_batch_index(), 0);
+        EXPECT_EQ(V::ArchiveModule().bind_platform_id, "");
+        EXPECT_EQ(Prefs().GetString("Unreadable_archive_" + VTools::CalculateMD5Hash(text)), text);
+        const std::vector<std::string> errors = logs().Take(LogLevel::Error);
+        EXPECT_EQ(
+            std::ranges::count_if(errors, [](const std::string& line) { return line.starts_with("整个存档丢失"); }), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Trelix
