@@ -210,11 +210,13 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
     if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
 
     // A copy found under the account's own name is that account's, also where its binding can no longer be read.
-    // A text that is no record is stored as it came, to be set aside as unreadable by the launch that reads it.
     Json record;
     try {
         record = Json::Parse(json);
     } catch (const JsonError&) {
+        // Stored as it came, as is one whose top is no record, it is set aside by the launch that reads it.
+        ReplaceWith(json);
+        return;
     }
     const auto isText = [&](std::string_view member) {
         const Json* value = record.Find(member);
