@@ -210,12 +210,19 @@ void VArchiveModule::ApplyCloudArchive(const std::string& platform, const std::s
     if (json.empty()) json = Json(Json::Object{{kPlatformMember, platform}, {kIdMember, id}}).Dump();
 
     // A copy found under the account's own name is that account's, also where its binding can no longer be read.
-    Json record = Json::Parse(json);
+    Json record;
+    try {
+        record = Json::Parse(json);
+    } catch (const JsonError&) {
+        // Stored as it came, as is one whose top is no record, it is set aside by the launch that reads it.
+        ReplaceWith(json);
+        return;
+    }
     const auto isText = [&](std::string_view member) {
         const Json* value = record.Find(member);
         return value && value->isString() && !value->AsString().empty();
     };
-    if (!isText(kPlatformMember) || !isText(kIdMember)) {
+    if (record.isObject() && (!isText(kPlatformMember) || !isText(kIdMember))) {
         // What the binding held is given up, so the text is kept as it came.
         SetAside(json);
         record.Set(kPlatformMember, platform);

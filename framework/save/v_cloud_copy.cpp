@@ -111,21 +111,30 @@ std::string MaskAccountMembers(std::string_view text, std::string_view platformM
     masked.reserve(text.size());
     HeldValues platforms, ids;
     std::size_t copied = 0;
+    // Each quote is looked at, not only those that would open a text: one quote too many or too few earlier in a
+    // damaged text must not hide a member's name.
+    const auto nameAt = [&](std::size_t quote) -> std::string_view {
+        for (const std::string_view name : {platformMember, idMember}) {
+            const std::size_t close = quote + 1 + name.size();
+            if (close < text.size() && text[close] == '"' && text.substr(quote + 1, name.size()) == name) return name;
+        }
+        return {};
+    };
     for (std::size_t at = 0; at < text.size();) {
-        if (text[at] != '"') {
+        const std::string_view name = text[at] == '"' ? nameAt(at) : std::string_view();
+        if (name.empty()) {
             ++at;
             continue;
         }
-        const std::size_t end = EndOfText(text, at);
-        std::string_view name = text.substr(at + 1, end - at - 1);
-        at = end;
-        if (!name.ends_with('"')) continue;
-        name.remove_suffix(1);
-        if (name != platformMember && name != idMember) continue;
-        const std::size_t colon = SkipSpaces(text, end);
-        if (colon >= text.size() || text[colon] != ':') continue;
-
-        const std::size_t value = SkipSpaces(text, colon + 1);
+        at += name.size() + 2;
+        // Followed by a value, with its colon or having lost it, the name is a member's. Within a text its quote
+        // would be escaped, and a text that holds the name alone is followed by what ends a value.
+        std::size_t value = SkipSpaces(text, at);
+        if (value < text.size() && text[value] == ':') {
+            value = SkipSpaces(text, value + 1);
+        } else if (value >= text.size() || std::string_view(",]}").find(text[value]) != std::string_view::npos) {
+            continue;
+        }
         at = EndOfValue(text, value, name == idMember ? ids : platforms);
         masked.append(text.substr(copied, value - copied)).append(kMask);
         copied = at;

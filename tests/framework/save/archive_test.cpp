@@ -166,6 +166,16 @@ TEST_F(ArchiveTest, AnUnreadableSaveIsLoggedWholeWithNoAccountInItWhateverItsFor
          R"(["***"],"_logCacheList":["&bind_platform_id=***"],"end)"},
         {"escaped", R"({"bind_platform_name":"facebook","bind_platform_id":"9021\u00304\u00371","x":"90210471","end)",
          R"("bind_platform_id":***,"x":"***","end)"},
+        {"a quote too many before it", R"({"x":"a"b","bind_platform_name":"facebook","bind_platform_id":"90210471"})",
+         R"("bind_platform_name":***,"bind_platform_id":***})"},
+        {"a quote too few before it", R"({"x":"ab,"bind_platform_name":"facebook","bind_platform_id":"90210471"})",
+         R"("bind_platform_name":***,"bind_platform_id":***})"},
+        {"without its colon", R"({"bind_platform_name" "facebook","bind_platform_id"  90210471,"end)",
+         R"({"bind_platform_name" ***,"bind_platform_id"  ***,"end)"},
+        {"its name within texts",
+         R"({"bind_platform_name":"facebook","bind_platform_id":"90210471",)"
+         R"("x":["bind_platform_id","\"bind_platform_id\":\"u\"",{"bind_platform_ids":"v"}],"end)",
+         R"("x":["bind_platform_id","\"bind_platform_id\":\"u\"",{"bind_platform_ids":"v"}],"end)"},
         {"torn in the id", R"({"bind_platform_name":"facebook","bind_platform_id":"9021047)",
          R"("bind_platform_id":***)"},
         {"torn in a record", R"({"bind_platform_id":{"id":"9021047)", R"({"bind_platform_id":***)"},
@@ -325,6 +335,22 @@ TEST_F(CloudCopyTest, TheOldRecordIsNeverWrittenOrUploadedOverTheChosenOne) {
     EXPECT_EQ(V::ArchiveModule().bind_platform_id, awkwardId);
     EXPECT_EQ(V::ArchiveModule().request_asset_batch_index(), 0);
     EXPECT_FALSE(logs().Contains("开始上传存档"));
+}
+
+TEST_F(CloudCopyTest, AChosenTextThatIsNoRecordIsStoredAsItCameAndSetAsideWhenItIsRead) {
+    for (const std::string text : {R"({"bind_platform_name":"facebook","_itemDict":{)", "[1]", R"("a save")"}) {
+        SCOPED_TRACE(text);
+        V::ArchiveModule().SetRequestAssetBatchIndex(5);
+        V::ArchiveModule().ApplyCloudArchive("facebook", kId, text);
+        AwaitLaunch();
+
+        EXPECT_EQ(V::ArchiveModule().request_asset_batch_index(), 0);
+        EXPECT_EQ(V::ArchiveModule().bind_platform_id, "");
+        EXPECT_EQ(Prefs().GetString("Unreadable_archive_" + VTools::CalculateMD5Hash(text)), text);
+        const std::vector<std::string> errors = logs().Take(LogLevel::Error);
+        EXPECT_EQ(
+            std::ranges::count_if(errors, [](const std::string& line) { return line.starts_with("整个存档丢失"); }), 1);
+    }
 }
 
 }  // namespace
