@@ -27,6 +27,23 @@ constexpr int kTelltaleTickets = 4711;
 
 using Testing::At;
 
+/// The two halves of a save's binding, as a damaged text may hold them.
+struct Binding {
+    Json platform, id;
+};
+
+/// The save's text with its binding replaced.
+std::string WithBinding(Json save, const Binding& binding) {
+    save.Set("bind_platform_name", binding.platform);
+    save.Set("bind_platform_id", binding.id);
+    return save.Dump();
+}
+
+/// What the save module keeps aside of a text that it could not read whole.
+std::string KeptAside(const std::string& text) {
+    return Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text)));
+}
+
 class AccountTest : public HomeTest {
 protected:
     void LoadWithBackend() {
@@ -301,20 +318,15 @@ TEST_F(AccountTest, ABadValueCostsOnlyItselfInAStoredSaveAndInACloudCopy) {
 TEST_F(AccountTest, ASaveWithHalfABindingOffersTheLoginAgainAndSigningInBindsAndUploadsIt) {
     SetCount(EItem::TICKET, kTelltaleTickets);
     const Json save = Json::Parse(M::Archive().ToJsonText());
-    const struct {
-        Json platform, id;
-    } halves[] = {
+    const Binding halves[] = {
         {"facebook", 4711},   {"facebook", Json::Object{{"id", "someone"}}},
         {7, "someone"},       {Json::Array{"facebook"}, "someone"},
         {"facebook", Json()},
     };
     int account = 0;
-    for (const auto& [platform, id] : halves) {
-        SCOPED_TRACE(fmt::format("{} {}", platform.Dump(), id.Dump()));
-        Json damaged = save;
-        damaged.Set("bind_platform_name", platform);
-        damaged.Set("bind_platform_id", id);
-        const std::string text = damaged.Dump();
+    for (const Binding& half : halves) {
+        SCOPED_TRACE(fmt::format("{} {}", half.platform.Dump(), half.id.Dump()));
+        const std::string text = WithBinding(save, half);
         Load([&] {
             Application::settings().Set("cloud_save_url", backend.cloudSaveUrl());
             Prefs().SetString(EPlayerPrefs::Mxnwoqx_Qnyp_y9x02b7qap6t47s4369lgs6432kl2, text);
@@ -322,9 +334,7 @@ TEST_F(AccountTest, ASaveWithHalfABindingOffersTheLoginAgainAndSigningInBindsAnd
         const std::string keeper = SocialLogin::Current().userId = fmt::format("keeper-{}", ++account);
         EXPECT_FALSE(M::Archive().isBound());
         EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
-        EXPECT_EQ(
-            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
-            text);
+        EXPECT_EQ(KeptAside(text), text);
 
         OpenOptions();
         EXPECT_TRUE(Shows(VTools::GetLanguageText(100406)));
@@ -348,9 +358,7 @@ TEST_F(AccountTest, ASaveWithHalfABindingOffersTheLoginAgainAndSigningInBindsAnd
 TEST_F(AccountTest, ACloudCopyWhoseBindingCannotBeReadIsTakenAndBoundToTheAccountThatSignedIn) {
     SetCount(EItem::TICKET, kTelltaleTickets);
     const Json save = Json::Parse(M::Archive().ToJsonText());
-    const struct {
-        Json platform, id;
-    } bindings[] = {
+    const Binding bindings[] = {
         {"facebook", Json()},     {Json(), "mine"}, {"facebook", 5}, {Json::Object{{"x", 1}}, "mine"},
         {"apple", Json::Array{}},
     };
@@ -361,10 +369,7 @@ TEST_F(AccountTest, ACloudCopyWhoseBindingCannotBeReadIsTakenAndBoundToTheAccoun
         options.dataFolder = device.path();
         LoadWithBackend();
         const std::string keeper = SocialLogin::Current().userId = fmt::format("keeper-{}", ++account);
-        Json copy = save;
-        copy.Set("bind_platform_name", platform);
-        copy.Set("bind_platform_id", id.isString() ? Json(userId()) : id);
-        const std::string text = copy.Dump();
+        const std::string text = WithBinding(save, {platform, id.isString() ? Json(userId()) : id});
         backend.SetSave(CloudName(), text);
         OpenOptions();
         LogIn();
@@ -373,9 +378,7 @@ TEST_F(AccountTest, ACloudCopyWhoseBindingCannotBeReadIsTakenAndBoundToTheAccoun
         EXPECT_EQ(M::Archive().bind_platform_name, "facebook");
         EXPECT_EQ(M::Archive().bind_platform_id, userId());
         EXPECT_EQ(Count(EItem::TICKET), kTelltaleTickets);
-        EXPECT_EQ(
-            Prefs().GetString(fmt::format("{}_{}", EPlayerPrefs::Unreadable_archive, VTools::CalculateMD5Hash(text))),
-            text);
+        EXPECT_EQ(KeptAside(text), text);
 
         // It goes back up to that account alone.
         SetCount(EItem::TICKET, kTelltaleTickets + account);
